@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that the named parts of the build need, and only those missing.
+# Usage: scripts/install-deps.sh GROUP...
+# Each group is a package list in scripts/deps/GROUP.txt (one name a line, # starts a comment);
+# an optional scripts/deps/GROUP.pre.sh runs first (as root) to prepare apt for that group.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+
+wanted=()
+for group in "$@"; do
+    list="$here/deps/$group.txt"
+    if [ ! -f "$list" ]; then
+        echo "install-deps.sh: unknown group '$group'" >&2
+        exit 2
+    fi
+    if [ -f "$here/deps/$group.pre.sh" ]; then
+        "${sudo[@]}" bash "$here/deps/$group.pre.sh"
+    fi
+    while read -r pkg; do
+        [ -n "$pkg" ] && wanted+=("$pkg")
+    done < <(sed -e 's/#.*//' -e 's/[[:space:]]//g' "$list")
+done
+
+missing=()
+for pkg in "${wanted[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
+        missing+=("$pkg")
+    fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "install-deps.sh: installing ${missing[*]}" >&2
+"${sudo[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,28 @@
+# The 32-bit Windows programs, cross-built with mingw-w64, and their tests under wine: the engine
+# and runtime tests and the scenarios of radix.exe headless (wine's null graphics driver), then
+# one screenshot of the window under Xvfb, build/windows/radix-window.bmp.
+set -euo pipefail
+scripts/install-deps.sh build windows wine
+cmake --preset windows >/dev/null
+
+export WINEPREFIX=$PWD/build/windows/wine WINEARCH=win32 LANG=ru_RU.UTF-8 WINEDEBUG=-all
+scripts/wine-prefix.sh "$WINEPREFIX" null
+# A wineserver started inside a test would keep ctest's output pipes open: start a persistent
+# one, and wine's services with it, before ctest runs.
+wineserver -p
+trap 'wineserver -k || true' EXIT
+wine cmd /c exit
+
+cmake --build --preset windows -j "$RADIX_JOBS"
+ctest --preset windows -j "$RADIX_JOBS"
+
+converted=$(wine build/windows/cli/radix-convert.exe --from 10 --to 2 --precision 4 12,5 | tr -d '\r')
+if [ "$converted" != "1100,1" ]; then
+    echo "radix-convert.exe under wine: 12,5 from base 10 to base 2 gave '$converted', not 1100,1" >&2
+    exit 1
+fi
+
+wineserver -k
+wineserver -w
+bash tests/win32/screenshot.sh "$WINEPREFIX" build/windows/tests/win32/windows_program_screenshot.exe \
+    build/windows/radix-window.bmp

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Installs what the tests need, builds every configuration and runs all tests.
+# Each stage is a script in scripts/test.d, run in name order; a failing stage fails the run.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+export RADIX_JOBS=${RADIX_JOBS:-$(nproc)}
+for stage in scripts/test.d/*.sh; do
+    echo "=== ${stage##*/}" >&2
+    bash "$stage"
+done
+echo "=== all stages passed" >&2
