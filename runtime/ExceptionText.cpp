@@ -1,0 +1,9 @@
+#include "ExceptionText.h"
+
+std::string ExceptionBoxText(std::string_view message) {
+    std::string text(message);
+    if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') {
+        text += '.';
+    }
+    return text;
+}

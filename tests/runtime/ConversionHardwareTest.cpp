@@ -1,0 +1,212 @@
+// Whole conversions from the field texts against a reference that does the fraction arithmetic
+// on the x87 unit's long double: the same steps, the same rounding, other hands.
+
+#include "ConvertPipeline.h"
+#include "X87Reference.h"
+
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <limits>
+#include <random>
+#include <string>
+
+namespace {
+
+#if RADIX_HAVE_X87_REFERENCE
+
+constexpr int Conversions = 30000;
+constexpr std::int32_t Pieces = 10000;
+const char* const Digits = "0123456789ABCDEF";
+const char* const LowerDigits = "0123456789abcdef";
+
+// What the random inputs reached, so that a generator that misses a path shows.
+struct Coverage {
+    int refused = 0;
+    int carried = 0;
+    int fullTable = 0;
+};
+
+struct Input {
+    std::string number;
+    std::int32_t sourceBase;
+    std::int32_t targetBase;
+    std::int32_t precision;
+};
+
+std::string PieceText(std::int64_t digit) {
+    return digit >= 10 && digit <= 15 ? std::string(1, Digits[digit]) : std::to_string(digit);
+}
+
+int ValueOf(char c) {
+    return c <= '9' ? c - '0' : (c >= 'a' ? c - 'a' : c - 'A') + 10;
+}
+
+// The result text, or Fault::Number's refusal, as the conversion should give it: an integer part
+// beyond 2^63 - 1 is refused for bases from 2 up, and a fraction that rounds up to 1 or more
+// carries its whole part into the integer part there; bases below 2 wrap modulo 2^64.
+ConvertOutcome Reference(const Input& in, Coverage& coverage) {
+    const std::size_t separator = in.number.find_first_of(",.");
+    const std::string integerText = in.number.substr(0, separator);
+    const std::string fractionText =
+        separator == std::string::npos ? std::string() : in.number.substr(separator + 1);
+    const ConvertOutcome refused{ConvertFault::Number, {}};
+    const auto refuse = [&] {
+        ++coverage.refused;
+        return refused;
+    };
+
+    std::uint64_t integer = 0;
+    if (in.sourceBase >= 2) {
+        for (const char c : integerText) {
+            const auto base = static_cast<std::uint64_t>(in.sourceBase);
+            const auto digit = static_cast<std::uint64_t>(ValueOf(c));
+            if (integer >
+                (std::uint64_t{std::numeric_limits<std::int64_t>::max()} - digit) / base) {
+                return refuse();
+            }
+            integer = integer * base + digit;
+        }
+    } else {
+        for (const char c : integerText) {
+            integer =
+                integer * static_cast<std::uint64_t>(static_cast<std::int64_t>(in.sourceBase)) +
+                static_cast<std::uint64_t>(ValueOf(c));
+        }
+    }
+    auto value = static_cast<std::int64_t>(integer);
+
+    volatile long double base = in.sourceBase;
+    long double weight = 1.0L / base;
+    long double fraction = 0.0L;
+    for (const char c : fractionText) {
+        const long double term = static_cast<long double>(ValueOf(c)) * weight;
+        fraction = fraction + term;
+        weight = weight / base;
+    }
+    if (in.sourceBase >= 2) {
+        const auto whole = static_cast<std::int64_t>(fraction);
+        if (value > std::numeric_limits<std::int64_t>::max() - whole) {
+            return refuse();
+        }
+        coverage.carried += whole != 0 ? 1 : 0;
+        value += whole;
+        fraction = fraction - static_cast<long double>(whole);
+    }
+
+    std::string reversed;
+    std::int32_t pieces = 1;
+    while (value >= in.targetBase) {
+        reversed += Digits[value % in.targetBase];
+        value /= in.targetBase;
+        ++pieces;
+    }
+    std::string text = PieceText(value) + std::string(reversed.rbegin(), reversed.rend());
+    if (fraction != 0.0L) {
+        text += ',';
+        ++pieces;
+        const volatile long double target = in.targetBase;
+        for (std::int32_t i = 1; fraction != 0.0L && i <= in.precision && pieces < Pieces; ++i) {
+            fraction = fraction * target;
+            const auto digit = static_cast<std::int64_t>(fraction);
+            text += PieceText(digit);
+            ++pieces;
+            fraction = fraction - static_cast<long double>(digit);
+        }
+    }
+    coverage.fullTable += pieces == Pieces ? 1 : 0;
+    return {ConvertFault::None, text};
+}
+
+class InputSource {
+public:
+    explicit InputSource(std::uint64_t seed) : random_(seed) {}
+
+    Input Next() {
+        Input in;
+        in.sourceBase = SourceBase();
+        in.targetBase = static_cast<std::int32_t>(Between(2, 16));
+        in.precision = Below(300) == 0 ? static_cast<std::int32_t>(Between(9900, 10100))
+                                       : static_cast<std::int32_t>(Between(0, 90));
+        const int largest = in.sourceBase < 2 ? 1 : (in.sourceBase > 16 ? 15 : in.sourceBase - 1);
+        in.number = DigitRun(largest, Below(4) == 0 ? Between(15, 25) : Between(0, 6));
+        if (Below(8) != 0) {
+            in.number += Below(2) == 0 ? ',' : '.';
+            if (Below(3) == 0) {
+                in.number += std::string(static_cast<std::size_t>(Between(10, 70)),
+                                         Digits[largest]); // may round up to 1 and carry
+            }
+            in.number += DigitRun(largest, Between(0, 40));
+        }
+        return in;
+    }
+
+private:
+    std::int64_t Below(std::int64_t n) {
+        return static_cast<std::int64_t>(random_() % static_cast<std::uint64_t>(n));
+    }
+    std::int64_t Between(std::int64_t low, std::int64_t high) {
+        return low + Below(high - low + 1);
+    }
+
+    // Mostly the ordinary bases; also those above 16 (every digit passes) and below 2 (digits 0
+    // and 1 pass), which the checks let through.
+    std::int32_t SourceBase() {
+        switch (Below(10)) {
+        case 0:
+            return static_cast<std::int32_t>(Between(17, 40));
+        case 1: {
+            const auto base = static_cast<std::int32_t>(Between(-16, 1));
+            return base == 0 ? 1 : base;
+        }
+        default:
+            return static_cast<std::int32_t>(Between(2, 16));
+        }
+    }
+
+    std::string DigitRun(int largest, std::int64_t length) {
+        std::string run;
+        for (std::int64_t i = 0; i < length; ++i) {
+            const auto digit = Below(3) == 0 ? largest : Between(0, largest);
+            run += Below(2) == 0 ? Digits[digit] : LowerDigits[digit];
+        }
+        return run;
+    }
+
+    std::mt19937_64 random_;
+};
+
+TEST(ConversionAgainstHardware, ResultTextsMatchTheLongDoubleReference) {
+    InputSource source(0xFAB1Eu);
+    int mismatches = 0;
+    Coverage coverage;
+    for (int n = 0; n < Conversions; ++n) {
+        const Input in = source.Next();
+        const ConvertOutcome expected = Reference(in, coverage);
+        const ConvertOutcome got =
+            ConvertFieldTexts({in.number, std::to_string(in.sourceBase),
+                               std::to_string(in.targetBase), std::to_string(in.precision)});
+        if (got.Fault != expected.Fault || got.ResultText != expected.ResultText) {
+            if (++mismatches <= 5) {
+                ADD_FAILURE() << '"' << in.number << "\" from " << in.sourceBase << " to "
+                              << in.targetBase << " precision " << in.precision << ": got "
+                              << static_cast<int>(got.Fault) << " \"" << got.ResultText
+                              << "\", expected " << static_cast<int>(expected.Fault) << " \""
+                              << expected.ResultText << '"';
+            }
+        }
+    }
+    EXPECT_EQ(mismatches, 0) << "of " << Conversions;
+    EXPECT_GT(coverage.refused, 0);
+    EXPECT_GT(coverage.carried, 0);
+    EXPECT_GT(coverage.fullTable, 0);
+}
+
+#else
+
+TEST(ConversionAgainstHardware, NeedsTheX87Format) {
+    GTEST_SKIP() << RADIX_X87_SKIP_MESSAGE;
+}
+
+#endif
+
+} // namespace
