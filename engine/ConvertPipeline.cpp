@@ -1,0 +1,80 @@
+#include "ConvertPipeline.h"
+
+#include "IntegerText.h"
+#include "NumberChecks.h"
+#include "SourceValue.h"
+#include "TargetDigits.h"
+
+namespace {
+
+// Texts are moved into their fields from strings of their own (here and for the comma below):
+// assigning a literal directly trips a false -Wrestrict in GCC 12 at -O3.
+void DefaultWhenEmpty(std::string& text, std::string defaultText) {
+    if (text.empty()) {
+        text = std::move(defaultText);
+    }
+}
+
+ConvertOutcome Refused(ConvertFault fault) {
+    return {fault, {}};
+}
+
+} // namespace
+
+void ApplyDefaults(ConvertFields& fields) {
+    DefaultWhenEmpty(fields.Precision, "0");
+    DefaultWhenEmpty(fields.Number, "0");
+    DefaultWhenEmpty(fields.SourceBase, "10");
+    DefaultWhenEmpty(fields.TargetBase, "10");
+}
+
+ConvertOutcome ConvertFieldTexts(ConvertFields fields) {
+    ApplyDefaults(fields);
+
+    // Only the first failing check counts: a wrong target base hides a wrong number.
+    if (!CheckTargetBase(fields.TargetBase)) {
+        return Refused(ConvertFault::TargetBase);
+    }
+    if (!CheckPrecision(fields.Precision)) {
+        return Refused(ConvertFault::Precision);
+    }
+    if (!CheckNumberText(fields.Number, fields.SourceBase)) {
+        return Refused(ConvertFault::Number);
+    }
+
+    const std::int32_t sourceBase = StrToInt(fields.SourceBase);
+    const std::int32_t targetBase = StrToInt(fields.TargetBase);
+    const std::string& numberText = fields.Number;
+    const std::int32_t precision = StrToInt(fields.Precision);
+
+    const NumberParts parts = SplitNumberText(numberText);
+    std::optional<std::int64_t> integerValue = IntegerPartValue(parts.IntegerText, sourceBase);
+    Extended fractionValue = FractionPartValue(parts.FractionText, sourceBase);
+    // A value beyond 2^63 - 1 would come out wrapped, so it is refused like any wrong number.
+    if (!integerValue || !CarryWholeFraction(*integerValue, fractionValue, sourceBase)) {
+        return Refused(ConvertFault::Number);
+    }
+
+    DigitCells cells;
+    std::int32_t digitCount = ConvertIntegerPart(cells, *integerValue, targetBase);
+    if (!fractionValue.IsZero()) {
+        ++digitCount;
+        cells[digitCount] = std::string(",");
+        digitCount = ConvertFractionPart(cells, digitCount, fractionValue, targetBase, precision);
+    }
+    return {ConvertFault::None, JoinDigitCells(cells, digitCount)};
+}
+
+const char* FaultMessage(ConvertFault fault) {
+    switch (fault) {
+    case ConvertFault::TargetBase:
+        return "Вы ввели некорректную систему счисления переведённого числа!";
+    case ConvertFault::Precision:
+        return "Вы ввели некорректную точность!";
+    case ConvertFault::Number:
+        return "Вы ввели некорректное число!";
+    case ConvertFault::None:
+        break;
+    }
+    return "";
+}

@@ -1,0 +1,59 @@
+#include "NumberChecks.h"
+
+#include "IntegerText.h"
+#include "SourceValue.h"
+
+#include <algorithm>
+
+namespace {
+
+bool IsSeparator(char c) {
+    return c == ',' || c == '.';
+}
+
+} // namespace
+
+bool IsAllDigits(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) {
+        return static_cast<unsigned char>(static_cast<unsigned char>(c) - '0') <= 9;
+    });
+}
+
+bool CheckTargetBase(std::string_view targetBaseText) {
+    if (!IsAllDigits(targetBaseText)) {
+        return false;
+    }
+    if (targetBaseText.empty()) {
+        return true;
+    }
+    const std::int32_t targetBase = StrToInt(targetBaseText);
+    return targetBase >= 2 && targetBase <= 16;
+}
+
+bool CheckPrecision(std::string_view precisionText) {
+    return IsAllDigits(precisionText);
+}
+
+bool CheckNumberText(std::string_view numberText, std::string_view sourceBaseText) {
+    bool failed = false;
+    bool separatorSeen = false;
+    // Every character is looked at, even after a failure: a digit of value 2 or more reads the
+    // source base, and that read may throw however the text looked before it.
+    for (const char c : numberText) {
+        const int digit = DigitValue(c);
+        if (digit >= 2) {
+            if (StrToInt(sourceBaseText) <= digit) {
+                failed = true;
+            }
+            continue;
+        }
+        if (digit < 0 && !IsSeparator(c)) {
+            failed = true;
+        }
+        if (IsSeparator(c)) {
+            failed = failed || separatorSeen;
+            separatorSeen = true;
+        }
+    }
+    return !failed;
+}

@@ -1,0 +1,73 @@
+#include "TargetDigits.h"
+
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <limits>
+#include <string>
+
+namespace {
+
+const Extended Zero;
+const Extended Half = Extended::FromBits(false, 16382, 0x8000000000000000u);
+
+// The result of one conversion of the values, with the comma step between the two parts.
+std::string Digits(std::int64_t integerValue, Extended fractionValue, std::int32_t targetBase,
+                   std::int32_t precision) {
+    DigitCells cells;
+    std::int32_t count = ConvertIntegerPart(cells, integerValue, targetBase);
+    if (!fractionValue.IsZero()) {
+        cells[++count] = ",";
+        count = ConvertFractionPart(cells, count, fractionValue, targetBase, precision);
+    }
+    return JoinDigitCells(cells, count);
+}
+
+TEST(DigitText, WritesLettersForTenToFifteenAndDecimalOtherwise) {
+    const struct {
+        std::int64_t value;
+        const char* text;
+    } cases[] = {{0, "0"},  {9, "9"},   {10, "A"},  {12, "C"},
+                 {15, "F"}, {16, "16"}, {20, "20"}, {-1, "-1"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(DigitText(c.value), c.text);
+    }
+}
+
+TEST(TargetDigits, WritesTheValuesInTheTargetBase) {
+    const struct {
+        const char* name;
+        std::int64_t integerValue;
+        Extended fractionValue;
+        std::int32_t targetBase;
+        std::int32_t precision;
+        std::string result;
+    } cases[] = {
+        {"zero", 0, Zero, 7, 5, "0"},
+        {"upper-case hex", 255, Zero, 16, 0, "FF"},
+        {"one letter", 10, Zero, 16, 0, "A"},
+        {"largest in binary", std::numeric_limits<std::int64_t>::max(), Zero, 2, 0,
+         std::string(63, '1')},
+        {"negative as one decimal piece", -1, Zero, 10, 0, "-1"},
+        {"smallest as one decimal piece", std::numeric_limits<std::int64_t>::min(), Zero, 2, 0,
+         "-9223372036854775808"},
+        {"comma without digits at precision 0", 1, Half, 2, 0, "1,"},
+        {"no padding once the fraction is zero", 0, Half, 2, 4, "0,1"},
+        {"precision ends a fraction that never ends", 0, Half, 3, 8, "0,11111111"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Digits(c.integerValue, c.fractionValue, c.targetBase, c.precision), c.result)
+            << c.name;
+    }
+}
+
+TEST(TargetDigits, StopAtTheEndOfTheTable) {
+    // 0.5 never ends in base 3: 0,111... until the 10000 cells are full.
+    DigitCells cells;
+    std::int32_t count = ConvertIntegerPart(cells, 0, 3);
+    cells[++count] = ",";
+    count = ConvertFractionPart(cells, count, Half, 3, std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(count, DigitCells::LastIndex);
+    EXPECT_EQ(JoinDigitCells(cells, count), "0," + std::string(DigitCells::LastIndex - 2, '1'));
+}
+
+} // namespace
