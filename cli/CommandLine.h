@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ConvertPipeline.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the command line asks for.
+struct ConvertRequest {
+    ConvertFields Fields;             // the base and precision texts; Number stays empty
+    std::vector<std::string> Numbers; // empty: read the numbers from standard input
+};
+
+struct ParsedCommandLine {
+    enum class Action { Convert, Help, Version, UsageError } What = Action::Convert;
+    ConvertRequest Request;
+    std::string Problem; // for UsageError
+};
+
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+
+extern const char* const UsageLine;

@@ -1,0 +1,141 @@
+#include "ChildProcess.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string Usage =
+    "Usage: radix-convert [--from BASE] [--to BASE] [--precision N] [--] [NUMBER...]\n";
+
+struct CliCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string input;
+    int exitStatus;
+    std::string out;
+    std::string err;
+};
+
+TEST(RadixConvert, ConvertsReportsAndExitsAsTheWindowWould) {
+    const CliCase cases[] = {
+        {"the example",
+         {"--from", "10", "--to", "2", "--precision", "4", "12,5"},
+         "",
+         0,
+         "1100,1\n",
+         ""},
+        {"options with equals signs",
+         {"--from=10", "--to=2", "--precision=4", "12.5"},
+         "",
+         0,
+         "1100,1\n",
+         ""},
+        {"defaults 10, 10, 0", {"12,5"}, "", 0, "12,\n", ""},
+        {"several numbers", {"--to", "16", "255", "10"}, "", 0, "FF\nA\n", ""},
+        {"an empty number is 0", {""}, "", 0, "0\n", ""},
+        {"a source base with leading blanks", {"--from", " 16", "F"}, "", 0, "15\n", ""},
+        {"a source base in hex notation", {"--from", "$10", "F"}, "", 0, "15\n", ""},
+        {"numbers after --",
+         {"--to", "2", "--", "--5"},
+         "",
+         1,
+         "",
+         "radix-convert: Вы ввели некорректное число!\n"},
+        {"a wrong target base",
+         {"--to", "17", "1"},
+         "",
+         1,
+         "",
+         "radix-convert: Вы ввели некорректную систему счисления переведённого числа!\n"},
+        {"a wrong precision",
+         {"--precision", "-1", "1"},
+         "",
+         1,
+         "",
+         "radix-convert: Вы ввели некорректную точность!\n"},
+        {"a base that is no integer",
+         {"--from", "abc", "1"},
+         "",
+         1,
+         "",
+         "radix-convert: 'abc' is not a valid integer value.\n"},
+        {"source base zero",
+         {"--from", "0", "1"},
+         "",
+         1,
+         "",
+         "radix-convert: Floating point division by zero.\n"},
+        {"a value beyond 2^63 - 1",
+         {"9223372036854775808"},
+         "",
+         1,
+         "",
+         "radix-convert: Вы ввели некорректное число!\n"},
+        {"a refusal among results",
+         {"--to", "2", "3", "1A", "4"},
+         "",
+         1,
+         "11\n100\n",
+         "radix-convert: Вы ввели некорректное число!\n"},
+        {"numbers from standard input",
+         {"--to", "2", "--precision", "3"},
+         "12,5\n0,1\r\n\n",
+         0,
+         "1100,1\n0,000\n0\n",
+         ""},
+        {"standard input goes on after a refusal",
+         {"--to", "16"},
+         "255\nxyz\n10",
+         1,
+         "FF\nA\n",
+         "radix-convert: Вы ввели некорректное число!\n"},
+        {"an unknown option",
+         {"--base", "2", "1"},
+         "",
+         2,
+         "",
+         "radix-convert: unknown option '--base'\n" + Usage},
+        {"an option without its value",
+         {"1", "--to"},
+         "",
+         2,
+         "",
+         "radix-convert: option '--to' needs a value\n" + Usage},
+    };
+    for (const CliCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ChildResult result = RunChild(RADIX_CONVERT_PATH, c.arguments, c.input);
+        EXPECT_EQ(result.ExitStatus, c.exitStatus);
+        EXPECT_EQ(result.Out, c.out);
+        EXPECT_EQ(result.Err, c.err);
+    }
+}
+
+TEST(RadixConvert, HelpAndVersionGoToStandardOutput) {
+    for (const char* option : {"--help", "--version"}) {
+        SCOPED_TRACE(option);
+        const ChildResult result = RunChild(RADIX_CONVERT_PATH, {option, "--bad"});
+        EXPECT_EQ(result.ExitStatus, 0);
+        EXPECT_FALSE(result.Out.empty());
+        EXPECT_EQ(result.Err, "");
+    }
+    EXPECT_EQ(RunChild(RADIX_CONVERT_PATH, {"--help"}).Out.rfind(Usage, 0), 0u);
+}
+
+TEST(RadixConvert, ALargeInputStreamsThrough) {
+    // Much more output than a pipe holds, so reading and writing must overlap.
+    std::string input;
+    std::string expected;
+    for (int i = 0; i < 20000; ++i) {
+        input += "0,5\n";
+        expected += "0,111\n";
+    }
+    const ChildResult result =
+        RunChild(RADIX_CONVERT_PATH, {"--to", "3", "--precision", "3"}, input);
+    EXPECT_EQ(result.ExitStatus, 0);
+    EXPECT_EQ(result.Out, expected);
+}
+
+} // namespace
