@@ -1,0 +1,149 @@
+// The real boxes: the credits box, MessageDlg's look and the exception box.
+
+#include "MessageBoxes.h"
+#include "MessageDlg.h"
+#include "WindowFixture.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTimer>
+#include <functional>
+
+namespace {
+
+struct SeenBox {
+    QString Caption;
+    QString Text;
+    QImage Icon;
+    QRect Geometry;
+    int TextWidth = 0;
+    bool OkIsDefault = false;
+};
+
+// Answers the next real box once it is open: records it, then closes it the given way.
+void AnswerNextBox(SeenBox& seen, const std::function<void(MessageBoxDialog&)>& close) {
+    QTimer::singleShot(0, [&seen, close] {
+        auto* box = dynamic_cast<MessageBoxDialog*>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            AnswerNextBox(seen, close);
+            return;
+        }
+        seen.Caption = box->windowTitle();
+        seen.Text = box->TextLabel().text();
+        seen.Icon = box->findChild<QLabel*>(QStringLiteral("Icon"))->pixmap().toImage();
+        seen.Geometry = box->frameGeometry();
+        seen.TextWidth = box->TextLabel().width();
+        seen.OkIsDefault = box->OkButton().isDefault();
+        close(*box);
+    });
+}
+
+QImage StandardIcon(QStyle::StandardPixmap which) {
+    const QStyle* style = QApplication::style();
+    const int size = style->pixelMetric(QStyle::PM_MessageBoxIconSize);
+    return style->standardIcon(which).pixmap(size, size).toImage();
+}
+
+struct ClosingWay {
+    const char* Name;
+    std::function<void(MessageBoxDialog&)> Close;
+};
+
+class CreditsBoxTest : public WindowTest, public ::testing::WithParamInterface<ClosingWay> {};
+
+} // namespace
+
+TEST_P(CreditsBoxTest, ReturnsTheCaretToTheFieldWithoutANewEntry) {
+    Click(form->Edit3);
+    ASSERT_EQ(Entries(form->Edit3), 1);
+    Application.SetBoxAnswerer({});
+    SeenBox seen;
+    AnswerNextBox(seen, GetParam().Close);
+    Click(form->Label10);
+    EXPECT_EQ(seen.Caption, "Information");
+    EXPECT_TRUE(seen.Text.contains("Radix"));
+    EXPECT_EQ(seen.Icon, StandardIcon(QStyle::SP_MessageBoxInformation));
+    EXPECT_TRUE(seen.OkIsDefault);
+    EXPECT_TRUE(QTest::qWaitFor([] { return FocusName() == "Edit3"; }, 2000));
+    EXPECT_TRUE(form->Edit3->Focused());
+    EXPECT_EQ(Entries(form->Edit3), 1);
+    EXPECT_EQ(ActiveField, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Closing, CreditsBoxTest,
+    ::testing::Values(
+        ClosingWay{
+            "OkButton",
+            [](MessageBoxDialog& box) { QTest::mouseClick(&box.OkButton(), Qt::LeftButton); }},
+        ClosingWay{"Enter", [](MessageBoxDialog& box) { QTest::keyClick(&box, Qt::Key_Return); }},
+        ClosingWay{"Escape", [](MessageBoxDialog& box) { QTest::keyClick(&box, Qt::Key_Escape); }},
+        ClosingWay{"CloseBox", [](MessageBoxDialog& box) { box.close(); }}),
+    [](const ::testing::TestParamInfo<ClosingWay>& row) { return row.param.Name; });
+
+struct KindCase {
+    const char* Name;
+    TMsgDlgType Kind;
+    const char* Caption;
+    QStyle::StandardPixmap Icon;
+};
+
+class MessageDlgLookTest : public WindowTest, public ::testing::WithParamInterface<KindCase> {};
+
+TEST_P(MessageDlgLookTest, CaptionIconWrapAndPlace) {
+    Application.SetBoxAnswerer({});
+    const std::string longText(400, 'w');
+    std::string wrapped;
+    for (int word = 0; word < 60; ++word) {
+        wrapped += "слово ";
+    }
+    SeenBox seen;
+    AnswerNextBox(seen, [](MessageBoxDialog& box) { box.accept(); });
+    EXPECT_EQ(MessageDlg(wrapped, GetParam().Kind, {mbOK}, 0), mrOk);
+    EXPECT_EQ(seen.Caption, GetParam().Caption);
+    EXPECT_EQ(seen.Icon, StandardIcon(GetParam().Icon));
+    EXPECT_EQ(seen.Text.toStdString(), wrapped);
+    const QRect screen = QApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(seen.TextWidth, screen.width() / 2);
+    EXPECT_LE(std::abs(seen.Geometry.center().x() - screen.center().x()), 2);
+    EXPECT_LE(std::abs(seen.Geometry.center().y() - screen.center().y()), 2);
+    EXPECT_TRUE(seen.OkIsDefault);
+    EXPECT_TRUE(QTest::qWaitFor([] { return FocusName() == "Edit2"; }, 2000));
+    EXPECT_EQ(Entries(form->Edit2), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, MessageDlgLookTest,
+    ::testing::Values(KindCase{"Warning", mtWarning, "Warning", QStyle::SP_MessageBoxWarning},
+                      KindCase{"Error", mtError, "Error", QStyle::SP_MessageBoxCritical},
+                      KindCase{"Information", mtInformation, "Information",
+                               QStyle::SP_MessageBoxInformation}),
+    [](const ::testing::TestParamInfo<KindCase>& row) { return row.param.Name; });
+
+TEST_F(WindowTest, ShortTextIsNotWrapped) {
+    Application.SetBoxAnswerer({});
+    SeenBox seen;
+    AnswerNextBox(seen, [](MessageBoxDialog& box) { box.accept(); });
+    MessageDlg("Вы ввели некорректную точность!", mtError, {mbOK}, 0);
+    EXPECT_EQ(
+        seen.TextWidth,
+        QFontMetrics(QApplication::font()).horizontalAdvance("Вы ввели некорректную точность!"));
+}
+
+TEST_F(WindowTest, RealExceptionBoxHasTheTitleAndTheStopIcon) {
+    Application.SetBoxAnswerer({});
+    LineEditOf(form->Edit2).setText("0");
+    LineEditOf(form->Edit1).setText("1");
+    SeenBox seen;
+    AnswerNextBox(seen, [](MessageBoxDialog& box) { QTest::keyClick(&box, Qt::Key_Return); });
+    Click(form->Button17);
+    EXPECT_EQ(seen.Caption.toStdString(), Application.Title());
+    EXPECT_EQ(seen.Text, "Floating point division by zero.");
+    EXPECT_EQ(seen.Icon, StandardIcon(QStyle::SP_MessageBoxCritical));
+    // The loop goes on: the next command works.
+    LineEditOf(form->Edit2).setText("10");
+    Click(form->Button17);
+    EXPECT_EQ(form->Edit5->Text(), "1");
+}

@@ -1,0 +1,159 @@
+// Starts the real program on the X display, waits for its window, checks its title and outer
+// size, saves a PNG of it, closes it by the close box's message and checks the exit code 0.
+// With a scale factor the program runs under Qt's own scaling by it (QT_SCALE_FACTOR), and its
+// window must be that many times as large, at that many times its place.
+// Usage: window_screenshot PROGRAM OUTPUT.png [SCALE]
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QProcess>
+#include <QScreen>
+#include <QTest>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <xcb/xcb.h>
+
+namespace {
+
+const char* const Title = "Перевод из одной системы счисления в другую";
+
+struct Found {
+    xcb_window_t Window;
+    QRect Geometry;
+};
+
+xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
+    const xcb_intern_atom_cookie_t cookie =
+        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+    const xcb_atom_t atom = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    std::free(reply);
+    return atom;
+}
+
+std::string WindowName(xcb_connection_t* connection, xcb_window_t window) {
+    const xcb_get_property_cookie_t cookie =
+        xcb_get_property(connection, 0, window, Atom(connection, "_NET_WM_NAME"),
+                         Atom(connection, "UTF8_STRING"), 0, 1024);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
+    std::string name;
+    if (reply != nullptr) {
+        name.assign(static_cast<const char*>(xcb_get_property_value(reply)),
+                    static_cast<std::size_t>(xcb_get_property_value_length(reply)));
+        std::free(reply);
+    }
+    return name;
+}
+
+std::optional<Found> FindWindow(xcb_connection_t* connection, xcb_window_t root) {
+    xcb_query_tree_reply_t* tree =
+        xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr);
+    if (tree == nullptr) {
+        return std::nullopt;
+    }
+    std::optional<Found> found;
+    const xcb_window_t* children = xcb_query_tree_children(tree);
+    for (int index = 0; index < xcb_query_tree_children_length(tree) && !found; ++index) {
+        if (WindowName(connection, children[index]) != Title) {
+            continue;
+        }
+        xcb_get_geometry_reply_t* geometry = xcb_get_geometry_reply(
+            connection, xcb_get_geometry(connection, children[index]), nullptr);
+        xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(
+            connection, xcb_get_window_attributes(connection, children[index]), nullptr);
+        if (geometry != nullptr && attributes != nullptr &&
+            attributes->map_state == XCB_MAP_STATE_VIEWABLE) {
+            found = Found{children[index],
+                          QRect(geometry->x, geometry->y, geometry->width, geometry->height)};
+        }
+        std::free(geometry);
+        std::free(attributes);
+    }
+    std::free(tree);
+    return found;
+}
+
+void SendClose(xcb_connection_t* connection, xcb_window_t window) {
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = Atom(connection, "WM_PROTOCOLS");
+    message.data.data32[0] = Atom(connection, "WM_DELETE_WINDOW");
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(connection, 0, window, XCB_EVENT_MASK_NO_EVENT,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connection);
+}
+
+int Fail(const char* what) {
+    std::fprintf(stderr, "window_screenshot: %s\n", what);
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3 && argc != 4) {
+        return Fail("usage: window_screenshot PROGRAM OUTPUT.png [SCALE]");
+    }
+    const int scale = argc == 4 ? std::atoi(argv[3]) : 1;
+    if (scale < 1) {
+        return Fail("the scale factor must be a whole number from 1");
+    }
+    const QRect expected(282 * scale, 137 * scale, 634 * scale, 513 * scale);
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    QGuiApplication app(argc, argv);
+    auto* x11 = app.nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr) {
+        return Fail("no X display");
+    }
+    xcb_connection_t* connection = x11->connection();
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+
+    QProcess program;
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    if (scale != 1) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
+        program.setProcessEnvironment(environment);
+    }
+    program.start(QString::fromLocal8Bit(argv[1]), {});
+    if (!program.waitForStarted(10000)) {
+        return Fail("the program did not start");
+    }
+    std::optional<Found> found;
+    if (!QTest::qWaitFor([&] { return (found = FindWindow(connection, root)).has_value(); },
+                         20000)) {
+        return Fail("no window with the main window's title appeared");
+    }
+    QTest::qWait(1000); // let the program paint its first frame
+    found = FindWindow(connection, root);
+    if (!found || found->Geometry != expected) {
+        std::fprintf(stderr, "window_screenshot: window at %d,%d size %dx%d\n",
+                     found ? found->Geometry.x() : -1, found ? found->Geometry.y() : -1,
+                     found ? found->Geometry.width() : -1, found ? found->Geometry.height() : -1);
+        std::fprintf(stderr, "window_screenshot: expected %d,%d size %dx%d\n", expected.x(),
+                     expected.y(), expected.width(), expected.height());
+        return Fail("the window is not at its designed place and outer size");
+    }
+    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(found->Window);
+    if (shot.size() != expected.size() || !shot.save(QString::fromLocal8Bit(argv[2]), "PNG")) {
+        return Fail("could not save the screenshot");
+    }
+    SendClose(connection, found->Window);
+    if (!program.waitForFinished(20000)) {
+        program.kill();
+        return Fail("closing the window did not end the program");
+    }
+    if (program.exitStatus() != QProcess::NormalExit || program.exitCode() != 0) {
+        std::fprintf(stderr, "window_screenshot: exit code %d\n", program.exitCode());
+        return Fail("the program did not end with exit code 0");
+    }
+    std::printf("window_screenshot: saved %s\n", argv[2]);
+    return 0;
+}

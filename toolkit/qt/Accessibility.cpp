@@ -1,0 +1,87 @@
+#include "Accessibility.h"
+
+#include "FormWindow.h"
+#include "MessageBoxes.h"
+#include "QtControls.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QLabel>
+
+namespace {
+
+// A label reads as its caption unless the form names it; with a click handler it is a button.
+class LabelAccessible : public QAccessibleWidget {
+public:
+    explicit LabelAccessible(QtLabel& label)
+        : QAccessibleWidget(&label, QAccessible::StaticText), label_(label) {}
+
+    QAccessible::Role role() const override {
+        return Clickable() ? QAccessible::Button : QAccessible::StaticText;
+    }
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name && label_.accessibleName().isEmpty()) {
+            return label_.text();
+        }
+        return QAccessibleWidget::text(kind);
+    }
+
+    QStringList actionNames() const override {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (Clickable()) {
+            names.prepend(pressAction());
+        }
+        return names;
+    }
+
+    void doAction(const QString& action) override {
+        if (action == pressAction() && Clickable()) {
+            label_.QueueClick();
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+
+private:
+    bool Clickable() const { return label_.isEnabled() && static_cast<bool>(label_.OnClick); }
+
+    QtLabel& label_;
+};
+
+// A message box is announced as an alert: its caption is the name, its text the value.
+class MessageBoxAccessible : public QAccessibleWidget {
+public:
+    explicit MessageBoxAccessible(MessageBoxDialog& box)
+        : QAccessibleWidget(&box, QAccessible::AlertMessage), box_(box) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Value) {
+            return box_.TextLabel().text();
+        }
+        return QAccessibleWidget::text(kind);
+    }
+
+private:
+    MessageBoxDialog& box_;
+};
+
+// Qt asks once per widget, from its most derived Qt class upwards; the answer is cached.
+QAccessibleInterface* InterfaceFor(const QString&, QObject* object) {
+    if (auto* window = dynamic_cast<TFormWindow*>(object)) {
+        return new QAccessibleWidget(window, QAccessible::Window); // a plain widget is a client
+    }
+    if (auto* label = dynamic_cast<QtLabel*>(object)) {
+        return new LabelAccessible(*label);
+    }
+    if (auto* box = dynamic_cast<MessageBoxDialog*>(object)) {
+        return new MessageBoxAccessible(*box);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void InstallAccessibleInterfaces() {
+    QAccessible::installFactory(&InterfaceFor);
+}

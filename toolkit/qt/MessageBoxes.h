@@ -1,0 +1,26 @@
+#pragma once
+
+#include "MessageBox.h"
+
+#include <QDialog>
+#include <string>
+
+class QLabel;
+class QPushButton;
+
+// A modal box: the kind's icon left of the text, the text word-wrapped at half the screen width,
+// one "OK" that is the default and the cancel button, centred on the screen.
+class MessageBoxDialog : public QDialog {
+public:
+    MessageBoxDialog(QWidget* parent, TBoxKind kind, const QString& caption, const QString& text);
+
+    QLabel& TextLabel() const { return *text_; }
+    QPushButton& OkButton() const { return *ok_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QLabel* text_;
+    QPushButton* ok_;
+};

@@ -1,0 +1,63 @@
+#include "Application.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
+#include <array>
+
+TApplication Application;
+
+// The platform's window session, when this application started it.
+struct TApplication::Session {
+    int argc = 1;
+    std::array<char, 1> programName{}; // the command line is not read
+    std::array<char*, 2> argv{programName.data(), nullptr};
+    QApplication app{argc, argv.data()};
+};
+
+TApplication::TApplication() = default;
+
+TApplication::~TApplication() {
+    forms_.clear();
+}
+
+void TApplication::Initialize() {
+    if (QCoreApplication::instance() == nullptr) {
+        session_ = std::make_unique<Session>();
+    }
+    // The format is known: without guessing it, Qt loads no image plug-in at start-up.
+    QImageReader reader(QStringLiteral(":/MAINICON"), "XPM");
+    reader.setAutoDetectImageFormat(false);
+    const QIcon icon(QPixmap::fromImage(reader.read()));
+    if (!icon.isNull()) {
+        QApplication::setWindowIcon(icon);
+    }
+}
+
+void TApplication::AddForm(std::unique_ptr<TForm> form) {
+    forms_.push_back(std::move(form));
+}
+
+void TApplication::Run() {
+    if (!forms_.empty()) {
+        forms_.front()->Show();
+        QApplication::exec();
+    }
+    // The window session ends with the loop: Qt must not outlive main.
+    forms_.clear();
+    session_.reset();
+}
+
+std::string TApplication::Title() const {
+    return DefaultTitle(QCoreApplication::applicationFilePath().toStdString());
+}
+
+std::string DefaultTitle(const std::string& programFilePath) {
+    QString name = QFileInfo(QString::fromStdString(programFilePath)).fileName();
+    if (const qsizetype dot = name.indexOf(QLatin1Char('.')); dot >= 0) {
+        name.truncate(dot);
+    }
+    return (name.left(1) + name.mid(1).toLower()).toStdString();
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "Form.h"
+#include "FormWindow.h"
+
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <string>
+
+// What the focusable controls share: their name, their state and the entry on focus-in.
+template <class Widget, class Interface>
+class QtWinControl : public Widget, public Interface {
+public:
+    QtWinControl(TFormWindow& form, const TControlSpec& spec)
+        : Widget(&form.Content()), form_(form), name_(spec.Name) {}
+
+    const std::string& Name() const override { return name_; }
+    bool Enabled() const override { return this->isEnabled(); }
+    void SetEnabled(bool enabled) override { this->setEnabled(enabled); }
+    void SetFocus() override { form_.MoveFocus(*this, *this); }
+    bool Focused() const override { return form_.Entered() == this; }
+
+protected:
+    void focusInEvent(QFocusEvent* event) override {
+        Widget::focusInEvent(event);
+        // On bare X a click into an inactive window arrives as press, then an activation focus-in.
+        const bool byMouse = event->reason() == Qt::MouseFocusReason || pressedWithoutFocus_;
+        pressedWithoutFocus_ = false;
+        form_.FocusArrived(*this, *this, byMouse);
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        pressedWithoutFocus_ = false;
+        Widget::focusOutEvent(event);
+    }
+    void mousePressEvent(QMouseEvent* event) override {
+        if (!this->hasFocus()) {
+            pressedWithoutFocus_ = true;
+        }
+        Widget::mousePressEvent(event);
+    }
+
+private:
+    TFormWindow& form_;
+    std::string name_;
+    bool pressedWithoutFocus_ = false;
+};
+
+class QtLabel final : public QLabel, public TLabel {
+public:
+    QtLabel(TFormWindow& form, const TControlSpec& spec);
+
+    const std::string& Name() const override { return name_; }
+    bool Enabled() const override { return isEnabled(); }
+    void SetEnabled(bool enabled) override { setEnabled(enabled); }
+    std::string Caption() const override { return text().toStdString(); }
+
+    // Runs OnClick from the event loop, as a click would; for a screen reader's press.
+    void QueueClick();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    std::string name_;
+    bool pressed_ = false;
+};
+
+class QtEdit final : public QtWinControl<QLineEdit, TEdit> {
+public:
+    QtEdit(TFormWindow& form, const TControlSpec& spec);
+
+    std::string Text() const override { return text().toStdString(); }
+    void SetText(const std::string& text) override { setText(QString::fromStdString(text)); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+class QtButton final : public QtWinControl<QPushButton, TButton> {
+public:
+    QtButton(TFormWindow& form, const TControlSpec& spec);
+
+    std::string Caption() const override { return text().toStdString(); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// The font of a control: the form's family at the given character height, scaled to the screen.
+QFont ControlFont(const TFormWindow& form, const TFontSpec& spec);
