@@ -1,0 +1,282 @@
+#include "RadixProcess.h"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::wstring WindowCaption = L"Перевод из одной системы счисления в другую";
+
+struct DesignedControl {
+    const char* Name;
+    const wchar_t* Class;
+    int Left;
+    int Top;
+};
+
+// The place of every control that the scenarios use, as the form description gives it.
+constexpr std::array<DesignedControl, 36> Designed{{
+    {"Label1", L"Static", 352, 32},    {"Label2", L"Static", 56, 32},
+    {"Label3", L"Static", 40, 152},    {"Label4", L"Static", 72, 216},
+    {"Label5", L"Static", 48, 368},    {"Label6", L"Static", 352, 48},
+    {"Label7", L"Static", 40, 104},    {"Label8", L"Static", 112, 48},
+    {"Label9", L"Static", 112, 168},   {"Edit1", L"Edit", 32, 120},
+    {"Edit2", L"Edit", 112, 64},       {"Edit3", L"Edit", 112, 184},
+    {"Edit4", L"Edit", 112, 232},      {"Edit5", L"Edit", 32, 400},
+    {"Button1", L"Button", 424, 128},  {"Button2", L"Button", 488, 128},
+    {"Button3", L"Button", 544, 128},  {"Button4", L"Button", 360, 176},
+    {"Button5", L"Button", 424, 176},  {"Button6", L"Button", 488, 176},
+    {"Button7", L"Button", 544, 176},  {"Button8", L"Button", 360, 224},
+    {"Button9", L"Button", 424, 224},  {"Button10", L"Button", 360, 128},
+    {"Button11", L"Button", 360, 288}, {"Button12", L"Button", 424, 288},
+    {"Button13", L"Button", 488, 288}, {"Button14", L"Button", 360, 336},
+    {"Button15", L"Button", 424, 336}, {"Button16", L"Button", 488, 336},
+    {"Button17", L"Button", 104, 272}, {"Button18", L"Button", 360, 80},
+    {"Button19", L"Button", 424, 80},  {"Button20", L"Button", 488, 224},
+    {"Button21", L"Button", 488, 392}, {"Label10", L"Static", 584, 456},
+}};
+
+std::wstring ClassOf(HWND window) {
+    std::array<wchar_t, 64> name{};
+    const int length = GetClassNameW(window, name.data(), static_cast<int>(name.size()));
+    return std::wstring(name.data(), static_cast<std::size_t>(std::max(length, 0)));
+}
+
+BOOL CALLBACK Collect(HWND window, LPARAM found) {
+    reinterpret_cast<std::vector<HWND>*>(found)->push_back(window);
+    return TRUE;
+}
+
+std::vector<HWND> ThreadWindows(DWORD thread) {
+    std::vector<HWND> windows;
+    EnumThreadWindows(thread, Collect, reinterpret_cast<LPARAM>(&windows));
+    return windows;
+}
+
+std::vector<HWND> Children(HWND parent) {
+    std::vector<HWND> children;
+    EnumChildWindows(parent, Collect, reinterpret_cast<LPARAM>(&children));
+    return children;
+}
+
+POINT ClientPlace(HWND parent, HWND child) {
+    RECT place;
+    GetWindowRect(child, &place);
+    POINT corner{place.left, place.top};
+    ScreenToClient(parent, &corner);
+    return corner;
+}
+
+LPARAM CentreOf(HWND control) {
+    RECT client;
+    GetClientRect(control, &client);
+    return MAKELPARAM(client.right / 2, client.bottom / 2);
+}
+
+} // namespace
+
+std::wstring BuiltProgram() {
+    std::wstring path = RADIX_PROGRAM;
+    std::replace(path.begin(), path.end(), L'/', L'\\');
+    return path;
+}
+
+bool Eventually(const std::function<bool()>& condition, DWORD milliseconds) {
+    const ULONGLONG deadline = GetTickCount64() + milliseconds;
+    for (;;) {
+        if (condition()) {
+            return true;
+        }
+        if (GetTickCount64() > deadline) {
+            return false;
+        }
+        Sleep(10);
+    }
+}
+
+std::wstring WindowTextOf(HWND window) {
+    DWORD_PTR length = 0;
+    if (SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 2000, &length) == 0) {
+        if (!IsWindow(window)) {
+            return L""; // a box that closed while it was read
+        }
+        throw std::runtime_error("the program does not answer WM_GETTEXTLENGTH, error " +
+                                 std::to_string(GetLastError()));
+    }
+    std::wstring text(length + 1, L'\0');
+    DWORD_PTR copied = 0;
+    if (SendMessageTimeoutW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()),
+                            SMTO_ABORTIFHUNG, 2000, &copied) == 0) {
+        if (!IsWindow(window)) {
+            return L"";
+        }
+        throw std::runtime_error("the program does not answer WM_GETTEXT, error " +
+                                 std::to_string(GetLastError()));
+    }
+    text.resize(copied);
+    return text;
+}
+
+RadixProcess::RadixProcess(const std::wstring& program) {
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    std::wstring commandLine = L"\"" + program + L"\"";
+    if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        nullptr, &startup, &process_)) {
+        throw std::runtime_error("cannot start the program");
+    }
+    const bool shown = Eventually([this] {
+        for (HWND window : ThreadWindows(process_.dwThreadId)) {
+            if (IsWindowVisible(window) && WindowTextOf(window) == WindowCaption) {
+                window_ = window;
+                return true;
+            }
+        }
+        return false;
+    });
+    if (!shown) {
+        TerminateProcess(process_.hProcess, 1);
+        throw std::runtime_error("the window did not appear");
+    }
+}
+
+RadixProcess::~RadixProcess() {
+    if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT) {
+        TerminateProcess(process_.hProcess, 1);
+        WaitForSingleObject(process_.hProcess, 5000);
+    }
+    CloseHandle(process_.hThread);
+    CloseHandle(process_.hProcess);
+}
+
+HWND RadixProcess::Control(const std::string& name) const {
+    for (const DesignedControl& designed : Designed) {
+        if (name != designed.Name) {
+            continue;
+        }
+        for (HWND child : Children(window_)) {
+            const POINT place = ClientPlace(window_, child);
+            if (place.x == designed.Left && place.y == designed.Top &&
+                _wcsicmp(ClassOf(child).c_str(), designed.Class) == 0) {
+                return child;
+            }
+        }
+        throw std::runtime_error("no control at the place of " + name);
+    }
+    throw std::runtime_error("no designed place for " + name);
+}
+
+std::string RadixProcess::FocusedControl() const {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetGUIThreadInfo(process_.dwThreadId, &info) || info.hwndFocus == nullptr) {
+        return "";
+    }
+    for (const DesignedControl& designed : Designed) {
+        if (Control(designed.Name) == info.hwndFocus) {
+            return designed.Name;
+        }
+    }
+    return "(another window)";
+}
+
+void RadixProcess::Click(const std::string& name) const {
+    HWND control = Control(name);
+    if (!IsWindowEnabled(control)) {
+        throw std::runtime_error(name + " is disabled and takes no click");
+    }
+    // A posted BM_CLICK: a sent one would wait inside the box that the click may open.
+    if (_wcsicmp(ClassOf(control).c_str(), L"Button") == 0) {
+        PostMessageW(control, BM_CLICK, 0, 0);
+        return;
+    }
+    PostMessageW(control, WM_LBUTTONDOWN, MK_LBUTTON, CentreOf(control));
+    PostMessageW(control, WM_LBUTTONUP, 0, CentreOf(control));
+}
+
+void RadixProcess::Type(const std::string& name, const std::wstring& characters) const {
+    HWND control = Control(name);
+    for (const wchar_t character : characters) {
+        PostMessageW(control, WM_CHAR, character, 1);
+    }
+}
+
+void RadixProcess::PressKey(WORD virtualKey) const {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetGUIThreadInfo(process_.dwThreadId, &info) || info.hwndFocus == nullptr) {
+        throw std::runtime_error("no control has the focus for the key");
+    }
+    const UINT scanCode = MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC);
+    PostMessageW(info.hwndFocus, WM_KEYDOWN, virtualKey, static_cast<LPARAM>(1u | scanCode << 16));
+    PostMessageW(info.hwndFocus, WM_KEYUP, virtualKey,
+                 static_cast<LPARAM>(1u | scanCode << 16 | 0xC0000000u));
+}
+
+void RadixProcess::SystemCommand(WPARAM command) const {
+    PostMessageW(window_, WM_SYSCOMMAND, command, 0);
+}
+
+void RadixProcess::Resize(int width, int height) const {
+    SetWindowPos(window_, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void RadixProcess::Paste(const std::string& name, const std::wstring& text) const {
+    DWORD_PTR result = 0;
+    SendMessageTimeoutW(Control(name), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()),
+                        SMTO_ABORTIFHUNG, 2000, &result);
+}
+
+std::wstring RadixProcess::Text(const std::string& name) const {
+    return WindowTextOf(Control(name));
+}
+
+bool RadixProcess::Enabled(const std::string& name) const {
+    return IsWindowEnabled(Control(name)) != FALSE;
+}
+
+HWND RadixProcess::FindBox() const {
+    for (HWND window : ThreadWindows(process_.dwThreadId)) {
+        if (window != window_ && IsWindowVisible(window) && ClassOf(window) == L"#32770") {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
+std::optional<BoxSeen> RadixProcess::OpenBox() const {
+    HWND box = FindBox();
+    if (box == nullptr) {
+        return std::nullopt;
+    }
+    BoxSeen seen{WindowTextOf(box), L""};
+    // The text is the box's one static control that is no icon.
+    for (HWND child : Children(box)) {
+        const LONG style = GetWindowLongW(child, GWL_STYLE);
+        if (_wcsicmp(ClassOf(child).c_str(), L"Static") == 0 && (style & SS_TYPEMASK) != SS_ICON) {
+            seen.Text += WindowTextOf(child);
+        }
+    }
+    return seen;
+}
+
+void RadixProcess::PressOk() const {
+    HWND box = FindBox();
+    if (box == nullptr) {
+        throw std::runtime_error("no box to answer");
+    }
+    PostMessageW(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
+}
+
+std::optional<DWORD> RadixProcess::Close() {
+    PostMessageW(window_, WM_CLOSE, 0, 0);
+    if (WaitForSingleObject(process_.hProcess, 5000) != WAIT_OBJECT_0) {
+        return std::nullopt;
+    }
+    DWORD code = 0;
+    GetExitCodeProcess(process_.hProcess, &code);
+    return code;
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+// Drives a running radix.exe from another process, the way a person would, through the window
+// messages of its native controls: finds the window and its controls, types, clicks, reads the
+// fields and the state of the keys, reads and answers the boxes.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <windows.h>
+
+struct BoxSeen {
+    std::wstring Caption;
+    std::wstring Text;
+};
+
+class RadixProcess {
+public:
+    // Starts the program and waits until its window is shown.
+    explicit RadixProcess(const std::wstring& program);
+    ~RadixProcess();
+    RadixProcess(const RadixProcess&) = delete;
+    RadixProcess& operator=(const RadixProcess&) = delete;
+
+    HWND Window() const { return window_; }
+    // A control by its name in the form description ("Edit2", "Button17", "Label10"), found by
+    // its class and its designed place in the window.
+    HWND Control(const std::string& name) const;
+    // The name of the control that has the focus, or "" when none of the window has it.
+    std::string FocusedControl() const;
+
+    // Input, queued in order as the program would receive it.
+    void Click(const std::string& name) const;
+    void Type(const std::string& name, const std::wstring& characters) const;
+    // A key pressed and released on the control that has the focus.
+    void PressKey(WORD virtualKey) const;
+    // The system menu's commands of the window (SC_MINIMIZE, SC_RESTORE).
+    void SystemCommand(WPARAM command) const;
+    void Resize(int width, int height) const;
+    // Replaces a field's text without typing, as the paste command of its menu does.
+    void Paste(const std::string& name, const std::wstring& text) const;
+
+    std::wstring Text(const std::string& name) const;
+    bool Enabled(const std::string& name) const;
+
+    // The box that the program shows, if any.
+    std::optional<BoxSeen> OpenBox() const;
+    void PressOk() const;
+
+    // Closes the window as its close box does; the process's exit code, or nothing when it did
+    // not end in time.
+    std::optional<DWORD> Close();
+
+private:
+    HWND FindBox() const;
+
+    PROCESS_INFORMATION process_{};
+    HWND window_ = nullptr;
+};
+
+// radix.exe of this build.
+std::wstring BuiltProgram();
+
+// Polls a condition until it holds or the time is up.
+bool Eventually(const std::function<bool()>& condition, DWORD milliseconds = 5000);
+
+// The text of a window of another process.
+std::wstring WindowTextOf(HWND window);

@@ -1,0 +1,330 @@
+// Whole scenarios of the Windows program, driven from outside through its native controls.
+
+#include "RadixProcess.h"
+
+#include <array>
+#include <gtest/gtest.h>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace {
+
+// Input.
+struct Click {
+    std::string Control;
+};
+struct Type {
+    std::string Control;
+    std::wstring Characters;
+};
+struct Paste {
+    std::string Control;
+    std::wstring Text;
+};
+struct Key {
+    WORD VirtualKey;
+};
+struct Minimise {};
+struct Restore {};
+struct Resize {
+    int Width;
+    int Height;
+};
+
+// What must follow; each is waited for.
+struct Texts {
+    std::vector<std::pair<std::string, std::wstring>> Fields;
+};
+struct Focus {
+    std::string Control;
+};
+struct Keys {
+    std::vector<std::string> Enabled;
+    std::vector<std::string> Disabled;
+};
+struct Selected {
+    std::string Control;
+    bool WholeText;
+};
+// A box with this caption and text (any text when none is given); it is then answered with OK.
+struct Box {
+    std::wstring Caption;
+    std::optional<std::wstring> Text;
+};
+struct ScrollBars {
+    bool Horizontal;
+    bool Vertical;
+};
+struct DesignedWindow {};
+// Labels size themselves to their captions: in the designed font they have the designed size.
+struct DesignedLabels {};
+
+using Step = std::variant<Click, Type, Paste, Key, Minimise, Restore, Resize, Texts, Focus, Keys,
+                          Selected, Box, ScrollBars, DesignedWindow, DesignedLabels>;
+
+struct Scenario {
+    const char* Name;
+    std::vector<Step> Steps;
+};
+
+void PrintTo(const Scenario& scenario, std::ostream* out) {
+    *out << scenario.Name;
+}
+
+const std::vector<std::string> DecimalKeys{"Button1", "Button2", "Button3", "Button4", "Button5",
+                                           "Button6", "Button7", "Button8", "Button9", "Button10"};
+const std::vector<std::string> LetterKeys{"Button11", "Button12", "Button13",
+                                          "Button14", "Button15", "Button16"};
+
+std::vector<std::string> Join(std::vector<std::string> first,
+                              const std::vector<std::string>& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+const Keys AtRest{Join(DecimalKeys, {"Button17", "Button18", "Button19", "Button21"}),
+                  Join(LetterKeys, {"Button20", "Edit5"})};
+const Keys AllKeysEnabled{Join(Join(DecimalKeys, LetterKeys),
+                               {"Button17", "Button18", "Button19", "Button20", "Button21"}),
+                          {"Edit5"}};
+const Texts AllEmpty{
+    {{"Edit1", L""}, {"Edit2", L""}, {"Edit3", L""}, {"Edit4", L""}, {"Edit5", L""}}};
+
+const std::wstring NoSourceBase = L"Вы не ввели основание системы счисления исходного числа!";
+const std::wstring WrongTargetBase =
+    L"Вы ввели некорректную систему счисления переведённого числа!";
+
+const std::vector<Scenario> Scenarios{
+    {"StartUpState",
+     {DesignedWindow{}, DesignedLabels{}, AllEmpty, AtRest, Focus{"Edit2"},
+      Selected{"Edit2", true}}},
+    {"RoadOfOneConversion",
+     {Type{"Edit2", L"10"}, Texts{{{"Edit2", L"10"}}}, Click{"Edit1"}, Focus{"Edit1"},
+      Keys{Join(DecimalKeys, {"Button20", "Button17"}), LetterKeys}, Click{"Button1"},
+      Click{"Button2"}, Click{"Button20"}, Click{"Button5"}, Texts{{{"Edit1", L"12,5"}}},
+      Focus{"Edit1"}, Selected{"Edit1", true}, Click{"Edit3"}, Type{"Edit3", L"2"}, Click{"Edit4"},
+      Type{"Edit4", L"4"}, Click{"Button17"},
+      Texts{{{"Edit1", L"12,5"},
+             {"Edit2", L"10"},
+             {"Edit3", L"2"},
+             {"Edit4", L"4"},
+             {"Edit5", L"1100,1"}}},
+      Keys{{"Edit5"}, {}}}},
+    {"WrongTargetBase",
+     {Click{"Edit3"}, Type{"Edit3", L"17"}, Click{"Button17"}, Box{L"Error", WrongTargetBase},
+      Focus{"Edit3"}, Selected{"Edit3", true},
+      Texts{{{"Edit1", L"0"}, {"Edit2", L"10"}, {"Edit3", L"17"}, {"Edit4", L"0"}, {"Edit5", L""}}},
+      Keys{{"Edit5"}, {}}}},
+    {"WarningWhenTheSourceBaseIsEmpty",
+     {Click{"Edit1"}, Box{L"Warning", NoSourceBase}, Focus{"Edit2"},
+      Keys{Join(DecimalKeys, {"Button20", "Button17"}), LetterKeys}}},
+    {"ExceptionBoxOfAPastedSourceBase",
+     {Paste{"Edit2", L"abc"}, Paste{"Edit1", L"1"}, Click{"Button17"},
+      Box{L"radix", L"'abc' is not a valid integer value."},
+      Texts{
+          {{"Edit1", L"1"}, {"Edit2", L"abc"}, {"Edit3", L"10"}, {"Edit4", L"0"}, {"Edit5", L""}}},
+      Keys{{}, {"Edit5"}}, Focus{"Button17"}}},
+    {"ExceptionBoxInsideAnEntry",
+     {Click{"Button21"}, AllKeysEnabled, Click{"Button20"}, Texts{{{"Edit2", L","}}},
+      Focus{"Button20"}, Click{"Edit1"}, Box{L"radix", L"',' is not a valid integer value."},
+      Focus{"Edit1"}, AllKeysEnabled}},
+    {"ClearForm",
+     {Click{"Button17"},
+      Texts{
+          {{"Edit1", L"0"}, {"Edit2", L"10"}, {"Edit3", L"10"}, {"Edit4", L"0"}, {"Edit5", L"0"}}},
+      Keys{{"Edit5"}, {}}, Click{"Button21"}, AllEmpty, AllKeysEnabled, Focus{"Button21"}}},
+    {"TabCycleSkipsDisabledControls",
+     {Key{VK_TAB}, Focus{"Edit3"}, Key{VK_TAB}, Focus{"Edit4"}, Key{VK_TAB}, Focus{"Button17"},
+      Key{VK_TAB}, Focus{"Button18"}, Key{VK_TAB}, Focus{"Button19"}, Key{VK_TAB},
+      Focus{"Button21"}, Key{VK_TAB}, Box{L"Warning", NoSourceBase}, Focus{"Edit2"}}},
+    {"TypedCharactersAndTheKeypad",
+     {Type{"Edit2", L"1a,5ж-"}, Texts{{{"Edit2", L"15"}}}, Click{"Button1"},
+      Texts{{{"Edit2", L"151"}}}, Focus{"Edit2"}, Selected{"Edit2", true}, Click{"Button18"},
+      Texts{{{"Edit2", L"15"}}}, Click{"Edit1"}, Focus{"Edit1"},
+      Keys{Join(DecimalKeys, {"Button11", "Button12", "Button13", "Button14", "Button15"}),
+           {"Button16"}},
+      Type{"Edit1", L"1E.z"}, Texts{{{"Edit1", L"1E.z"}}}, Click{"Edit2"}, Focus{"Edit2"},
+      Selected{"Edit2", false}}},
+    // With the source base emptied after the entry into Edit1, a second entry would warn.
+    {"BoxesAndActivationGiveTheFocusBackWithoutEntry",
+     {Type{"Edit2", L"8"}, Click{"Edit1"}, Focus{"Edit1"}, Paste{"Edit2", L""}, Click{"Label10"},
+      Box{L"Information", std::nullopt}, Focus{"Edit1"}, Minimise{}, Restore{}, Focus{"Edit1"},
+      Keys{{"Button2", "Button7"}, {"Button8", "Button9"}}}},
+    {"EnterAndSpaceClickAFocusedButton",
+     {Paste{"Edit1", L"5"}, Key{VK_TAB}, Focus{"Edit3"}, Key{VK_TAB}, Focus{"Edit4"}, Key{VK_TAB},
+      Focus{"Button17"}, Key{VK_RETURN}, Texts{{{"Edit1", L"5"}, {"Edit5", L"5"}}}, Key{VK_TAB},
+      Focus{"Edit5"},
+      Keys{{"Edit5", "Button21"},
+           Join(Join(DecimalKeys, LetterKeys), {"Button17", "Button18", "Button19", "Button20"})},
+      Key{VK_TAB}, Focus{"Button21"}, Key{VK_SPACE}, AllEmpty, AllKeysEnabled}},
+    {"ScrollBarsWhenTheWindowIsSmallerThanItsControls",
+     {ScrollBars{false, false}, Resize{400, 300}, ScrollBars{true, true}, Resize{700, 560},
+      ScrollBars{false, false}, Focus{"Edit2"}}},
+};
+
+class Driver {
+public:
+    explicit Driver(RadixProcess& radix) : radix_(radix) {}
+
+    void operator()(const Click& step) { radix_.Click(step.Control); }
+    void operator()(const Type& step) { radix_.Type(step.Control, step.Characters); }
+    void operator()(const Paste& step) { radix_.Paste(step.Control, step.Text); }
+    void operator()(const Key& step) { radix_.PressKey(step.VirtualKey); }
+    void operator()(const Minimise&) {
+        radix_.SystemCommand(SC_MINIMIZE);
+        EXPECT_TRUE(Eventually([&] { return IsIconic(radix_.Window()) != FALSE; }));
+    }
+    void operator()(const Restore&) {
+        radix_.SystemCommand(SC_RESTORE);
+        EXPECT_TRUE(Eventually([&] { return IsIconic(radix_.Window()) == FALSE; }));
+    }
+    void operator()(const Resize& step) { radix_.Resize(step.Width, step.Height); }
+    void operator()(const ScrollBars& step) {
+        const auto shown = [&](LONG bar) {
+            return (GetWindowLongW(radix_.Window(), GWL_STYLE) & bar) != 0;
+        };
+        Await([&] {
+            return shown(WS_HSCROLL) == step.Horizontal && shown(WS_VSCROLL) == step.Vertical;
+        });
+        EXPECT_EQ(shown(WS_HSCROLL), step.Horizontal) << "horizontal scroll bar";
+        EXPECT_EQ(shown(WS_VSCROLL), step.Vertical) << "vertical scroll bar";
+    }
+
+    void operator()(const Texts& step) {
+        Await([&] {
+            for (const auto& [field, text] : step.Fields) {
+                if (radix_.Text(field) != text) {
+                    return false;
+                }
+            }
+            return true;
+        });
+        for (const auto& [field, text] : step.Fields) {
+            EXPECT_EQ(radix_.Text(field), text) << field;
+        }
+    }
+    void operator()(const Focus& step) {
+        Await([&] { return radix_.FocusedControl() == step.Control; });
+        EXPECT_EQ(radix_.FocusedControl(), step.Control);
+    }
+    void operator()(const Keys& step) {
+        Await([&] {
+            for (const std::string& key : step.Enabled) {
+                if (!radix_.Enabled(key)) {
+                    return false;
+                }
+            }
+            for (const std::string& key : step.Disabled) {
+                if (radix_.Enabled(key)) {
+                    return false;
+                }
+            }
+            return true;
+        });
+        for (const std::string& key : step.Enabled) {
+            EXPECT_TRUE(radix_.Enabled(key)) << key << " should be enabled";
+        }
+        for (const std::string& key : step.Disabled) {
+            EXPECT_FALSE(radix_.Enabled(key)) << key << " should be disabled";
+        }
+    }
+    void operator()(const Selected& step) {
+        const auto whole = [&] {
+            const DWORD_PTR selection = SendSelection(radix_.Control(step.Control));
+            const std::size_t length = radix_.Text(step.Control).size();
+            return LOWORD(selection) == 0 && HIWORD(selection) == length;
+        };
+        Await([&] { return whole() == step.WholeText; });
+        EXPECT_EQ(whole(), step.WholeText) << step.Control;
+    }
+    void operator()(const Box& step) {
+        std::optional<BoxSeen> box;
+        Eventually([&] { return (box = radix_.OpenBox()).has_value(); });
+        ASSERT_TRUE(box.has_value()) << "no box appeared";
+        EXPECT_EQ(box->Caption, step.Caption);
+        if (step.Text) {
+            EXPECT_EQ(box->Text, *step.Text);
+        }
+        radix_.PressOk();
+        EXPECT_TRUE(Eventually([&] { return !radix_.OpenBox(); })) << "the box did not close";
+    }
+    void operator()(const DesignedWindow&) {
+        RECT outer;
+        GetWindowRect(radix_.Window(), &outer);
+        EXPECT_EQ(outer.left, 282);
+        EXPECT_EQ(outer.top, 137);
+        EXPECT_EQ(outer.right - outer.left, 634);
+        EXPECT_EQ(outer.bottom - outer.top, 513);
+        const LONG style = GetWindowLongW(radix_.Window(), GWL_STYLE);
+        EXPECT_NE(style & WS_THICKFRAME, 0) << "the frame can be dragged";
+        EXPECT_NE(style & WS_MINIMIZEBOX, 0);
+        EXPECT_EQ(style & WS_MAXIMIZEBOX, 0) << "no maximise button";
+    }
+
+    void operator()(const DesignedLabels&) {
+        struct Size {
+            const char* Label;
+            int Width;
+            int Height;
+        };
+        constexpr std::array<Size, 9> sizes{{{"Label1", 193, 16},
+                                             {"Label2", 247, 13},
+                                             {"Label3", 272, 13},
+                                             {"Label4", 202, 13},
+                                             {"Label5", 162, 20},
+                                             {"Label6", 190, 16},
+                                             {"Label7", 32, 13},
+                                             {"Label8", 115, 13},
+                                             {"Label9", 115, 13}}};
+        for (const Size& size : sizes) {
+            RECT place;
+            GetWindowRect(radix_.Control(size.Label), &place);
+            EXPECT_EQ(place.right - place.left, size.Width) << size.Label;
+            EXPECT_EQ(place.bottom - place.top, size.Height) << size.Label;
+        }
+    }
+
+private:
+    // A condition that must come true; an unexpected box is reported at once.
+    void Await(const std::function<bool()>& condition) {
+        Eventually([&] { return condition() || radix_.OpenBox().has_value(); });
+        if (const std::optional<BoxSeen> box = radix_.OpenBox()) {
+            FAIL() << "unexpected box: " << ::testing::PrintToString(box->Caption) << " "
+                   << ::testing::PrintToString(box->Text);
+        }
+    }
+    static DWORD_PTR SendSelection(HWND edit) {
+        DWORD_PTR selection = 0;
+        SendMessageTimeoutW(edit, EM_GETSEL, 0, 0, SMTO_ABORTIFHUNG, 2000, &selection);
+        return selection;
+    }
+
+    RadixProcess& radix_;
+};
+
+class WindowsProgram : public ::testing::TestWithParam<Scenario> {};
+
+TEST_P(WindowsProgram, RunsTheScenarioAndClosesWithExitCodeZero) {
+    RadixProcess radix(BuiltProgram());
+    Driver driver(radix);
+    const std::vector<Step>& steps = GetParam().Steps;
+    for (std::size_t index = 0; index < steps.size(); ++index) {
+        SCOPED_TRACE("step " + std::to_string(index + 1));
+        std::visit(driver, steps[index]);
+        if (HasFatalFailure()) {
+            return;
+        }
+    }
+    EXPECT_FALSE(radix.OpenBox().has_value()) << "a box is still open";
+    EXPECT_EQ(radix.Close(), std::optional<DWORD>(0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenarios, WindowsProgram, ::testing::ValuesIn(Scenarios),
+                         [](const ::testing::TestParamInfo<Scenario>& row) {
+                             return std::string(row.param.Name);
+                         });
+
+} // namespace

@@ -1,0 +1,62 @@
+// The Win32 back end's texts: the default title from the program file, and the typed characters
+// in the Windows-1251 code page.
+
+#include "Application.h"
+#include "WideText.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+
+namespace {
+
+struct TitleCase {
+    const char* Path;
+    const char* Title;
+};
+
+class DefaultTitleOf : public ::testing::TestWithParam<TitleCase> {};
+
+TEST_P(DefaultTitleOf, DropsTheFolderAndTheExtensionAndLowersEveryLetterButTheFirst) {
+    EXPECT_EQ(DefaultTitle(GetParam().Path), GetParam().Title);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, DefaultTitleOf,
+                         ::testing::Values(TitleCase{"Z:\\work\\build\\radix.exe", "radix"},
+                                           TitleCase{"C:\\Program Files\\RADIX.EXE", "Radix"},
+                                           TitleCase{"C:/tools.d/Project1.backup.exe", "Project1"},
+                                           TitleCase{"радикс.exe", "радикс"},
+                                           TitleCase{"РАДИКС.EXE", "Радикс"},
+                                           TitleCase{"C:\\x\\.exe", ""}));
+
+struct CodeCase {
+    wchar_t Character;
+    unsigned char Code;
+};
+
+class TypedCode : public ::testing::TestWithParam<CodeCase> {};
+
+TEST_P(TypedCode, IsTheWindows1251CodeBothWays) {
+    EXPECT_EQ(static_cast<unsigned char>(AnsiFromWide(GetParam().Character)), GetParam().Code);
+    EXPECT_EQ(WideFromAnsi(static_cast<char>(GetParam().Code)),
+              std::optional<wchar_t>(GetParam().Character));
+}
+
+// Codes from the Windows-1251 table.
+INSTANTIATE_TEST_SUITE_P(Characters, TypedCode,
+                         ::testing::Values(CodeCase{L'7', 0x37}, CodeCase{L'\b', 0x08},
+                                           CodeCase{L'\x16', 0x16}, CodeCase{L'А', 0xC0},
+                                           CodeCase{L'я', 0xFF}, CodeCase{L'Ё', 0xA8},
+                                           CodeCase{L'ё', 0xB8}, CodeCase{L'€', 0x88},
+                                           CodeCase{L'№', 0xB9}));
+
+TEST(TypedCodeOutsideTheCodePage, IsAQuestionMark) {
+    EXPECT_EQ(AnsiFromWide(L'中'), '?');
+    EXPECT_EQ(AnsiFromWide(L'ß'), '?');
+}
+
+TEST(TheUnassignedCode, HasNoCharacter) {
+    EXPECT_EQ(WideFromAnsi(static_cast<char>(0x98)), std::nullopt);
+}
+
+} // namespace

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "FormDescription.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+#include <windows.h>
+
+class TControl;
+class TWinControl;
+
+// The top-level window of a form, its controls as native child windows of it, and the entries:
+// it keeps the control the form entered last, which tells an entry from the focus coming back.
+class TFormWindow {
+public:
+    TFormWindow();
+    ~TFormWindow();
+    TFormWindow(const TFormWindow&) = delete;
+    TFormWindow& operator=(const TFormWindow&) = delete;
+
+    HWND Handle() const { return handle_; }
+
+    // Creates the window, still hidden, at its designed outer place and size.
+    void SetProperties(const TFormProperties& properties);
+    // The form's font family at a control's designed height (scaled) and weight; the form keeps
+    // it.
+    HFONT Font(const TFontSpec& spec);
+    // A designed length in this screen's pixels: scaled by the ratio of the form font's text
+    // height here to its height on the designer's screen.
+    int Scaled(int designed) const { return MulDiv(designed, textHeight_, designedTextHeight_); }
+    // Takes ownership of a control whose child window exists.
+    void AddControl(std::unique_ptr<TControl> control, HWND handle, TWinControl* focusable,
+                    int tabOrder);
+    // Sets the scrolled extent once every control exists.
+    void FinishBuild();
+    void ShowDesigned();
+    // Closing this window ends the message loop.
+    void EndsApplication() { endsApplication_ = true; }
+
+    TWinControl* Entered() const { return entered_; }
+
+    // A handler's SetFocus or the Tab key: the entry runs now, once the focus has moved.
+    void MoveFocus(TWinControl& control, HWND handle, bool selectsAll);
+    // A mouse press on a control that lacks the focus: an entry that selects nothing.
+    void MouseEntry(TWinControl& control, HWND handle);
+    // A focus-in that reached a control in another way: an entry unless it is the control
+    // entered last.
+    void FocusArrived(TWinControl& control, HWND handle, bool selectsAll);
+
+    // The Tab key pressed in one of the form's controls: the next enabled control in tab order.
+    void TabFrom(HWND from, bool backwards);
+
+    // The form window that holds a child window, or null.
+    static TFormWindow* Holding(HWND window);
+
+private:
+    struct Member {
+        TControl* Control;
+        HWND Handle;
+        TWinControl* Focusable;
+        int TabOrder;
+    };
+
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT Receive(UINT message, WPARAM wParam, LPARAM lParam);
+    void Enter(TWinControl& control, HWND handle, bool selectsAll);
+    void EnterActiveControl();
+    // The focus back to the control entered last, which is no entry.
+    void GiveFocusBack();
+    const Member* Find(HWND handle) const;
+    void UpdateScrollBars();
+    void Scroll(int bar, WORD request);
+    void ScrollTo(int x, int y);
+
+    HWND handle_ = nullptr;
+    std::vector<std::unique_ptr<TControl>> controls_;
+    std::vector<Member> members_;
+    std::map<std::pair<int, bool>, HFONT> fonts_;
+    std::wstring fontName_;
+    std::string activeControlName_;
+    int designedTextHeight_ = 1;
+    int textHeight_ = 1;
+    SIZE extent_{};
+    POINT scrolled_{};
+    TWinControl* entered_ = nullptr;
+    bool endsApplication_ = false;
+    bool closing_ = false;
+};
+
+// Registers the window class of the forms, with the application's icon MAINICON.
+void RegisterFormClass();

@@ -1,0 +1,167 @@
+#include "MessageBoxes.h"
+
+#include "Application.h"
+#include "MessageDlg.h"
+#include "WideText.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// Fixed ids of the text and the icon, by which a reader of the box finds them.
+constexpr int TextId = 0xFFFF;
+constexpr int IconId = 0x0440;
+constexpr int Margin = 12;
+constexpr int Gap = 12;
+constexpr int ButtonWidth = 75;
+constexpr int ButtonHeight = 23;
+constexpr int IconSize = 32;
+
+struct BoxContent {
+    TBoxKind Kind;
+    std::wstring Caption;
+    std::wstring Text;
+    HFONT Font;
+};
+
+LPCWSTR SystemIconOf(TBoxKind kind) {
+    switch (kind) {
+    case TBoxKind::Warning:
+        return IDI_WARNING;
+    case TBoxKind::Information:
+        return IDI_INFORMATION;
+    case TBoxKind::Error:
+    case TBoxKind::Exception:
+        break;
+    }
+    return IDI_ERROR;
+}
+
+// The size of the text in the box's font, word-wrapped when it is wider than half the screen.
+SIZE MeasureText(HWND box, const BoxContent& content) {
+    const int wrapWidth = GetSystemMetrics(SM_CXSCREEN) / 2;
+    HDC dc = GetDC(box);
+    const HGDIOBJ previous = SelectObject(dc, content.Font);
+    RECT rect{0, 0, wrapWidth, 0};
+    DrawTextW(dc, content.Text.c_str(), static_cast<int>(content.Text.size()), &rect,
+              DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | DT_EXPANDTABS);
+    SelectObject(dc, previous);
+    ReleaseDC(box, dc);
+    return SIZE{rect.right - rect.left, rect.bottom - rect.top};
+}
+
+HWND AddChild(HWND box, LPCWSTR windowClass, LPCWSTR text, DWORD style, RECT place, int id,
+              HFONT font) {
+    HWND child = CreateWindowExW(0, windowClass, text, WS_CHILD | WS_VISIBLE | style, place.left,
+                                 place.top, place.right - place.left, place.bottom - place.top, box,
+                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                                 GetModuleHandleW(nullptr), nullptr);
+    SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    return child;
+}
+
+// Lays the box out in pixels once its window exists, and centres it on the screen.
+void BuildBox(HWND box, const BoxContent& content) {
+    SetWindowTextW(box, content.Caption.c_str());
+    const SIZE text = MeasureText(box, content);
+    const int bodyHeight = std::max<int>(IconSize, text.cy);
+    const int textLeft = Margin + IconSize + Gap;
+    const int textTop = Margin + (bodyHeight - text.cy) / 2;
+    const int clientWidth = std::max<int>(textLeft + text.cx + Margin, 2 * Margin + ButtonWidth);
+    const int buttonTop = Margin + bodyHeight + Gap;
+    const int clientHeight = buttonTop + ButtonHeight + Margin;
+
+    HWND icon = AddChild(box, L"STATIC", nullptr, SS_ICON, {Margin, Margin, Margin, Margin}, IconId,
+                         content.Font);
+    SendMessageW(icon, STM_SETICON,
+                 reinterpret_cast<WPARAM>(LoadIconW(nullptr, SystemIconOf(content.Kind))), 0);
+    AddChild(box, L"STATIC", content.Text.c_str(), SS_LEFT | SS_NOPREFIX | SS_EDITCONTROL,
+             {textLeft, textTop, textLeft + text.cx, textTop + text.cy}, TextId, content.Font);
+    const int buttonLeft = (clientWidth - ButtonWidth) / 2;
+    HWND ok = AddChild(box, L"BUTTON", L"OK", BS_DEFPUSHBUTTON | WS_TABSTOP,
+                       {buttonLeft, buttonTop, buttonLeft + ButtonWidth, buttonTop + ButtonHeight},
+                       IDOK, content.Font);
+
+    RECT outer{0, 0, clientWidth, clientHeight};
+    AdjustWindowRectEx(&outer, static_cast<DWORD>(GetWindowLongW(box, GWL_STYLE)), FALSE,
+                       static_cast<DWORD>(GetWindowLongW(box, GWL_EXSTYLE)));
+    const int width = outer.right - outer.left;
+    const int height = outer.bottom - outer.top;
+    SetWindowPos(box, nullptr, (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
+                 (GetSystemMetrics(SM_CYSCREEN) - height) / 2, width, height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    SendMessageW(box, DM_SETDEFID, IDOK, 0);
+    SetFocus(ok);
+}
+
+INT_PTR CALLBACK BoxProcedure(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_INITDIALOG:
+        BuildBox(box, *reinterpret_cast<const BoxContent*>(lParam));
+        return FALSE; // the focus is set: on OK
+    case WM_COMMAND:
+        // OK, Enter, Esc and the close box all close the box.
+        if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
+            EndDialog(box, mrOk);
+            return TRUE;
+        }
+        break;
+    default:
+        break;
+    }
+    return FALSE;
+}
+
+// An empty in-memory dialog template: a modal frame with a caption and a close box. The
+// controls are added in pixels when it opens, since their sizes follow the text.
+std::vector<std::uint16_t> BoxTemplate() {
+    static_assert(sizeof(DLGTEMPLATE) % sizeof(std::uint16_t) == 0);
+    DLGTEMPLATE header{};
+    header.style = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU;
+    std::vector<std::uint16_t> words(sizeof header / sizeof(std::uint16_t));
+    std::memcpy(words.data(), &header, sizeof header);
+    words.insert(words.end(), {0, 0, 0}); // no menu, the dialog class, an empty title
+    return words;
+}
+
+// "MS Sans Serif" 8 pt, the font of the platform's boxes.
+class BoxFont {
+public:
+    BoxFont()
+        : font_(CreateFontW(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                            OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                            DEFAULT_PITCH | FF_DONTCARE, L"MS Sans Serif")) {}
+    ~BoxFont() { DeleteObject(font_); }
+    BoxFont(const BoxFont&) = delete;
+    BoxFont& operator=(const BoxFont&) = delete;
+
+    HFONT Handle() const { return font_; }
+
+private:
+    HFONT font_;
+};
+
+} // namespace
+
+ModalOwner::~ModalOwner() {
+    if (window_ != nullptr && IsWindow(window_) && GetActiveWindow() != window_) {
+        SetActiveWindow(window_);
+    }
+}
+
+void ShowMessageBox(TBoxKind kind, const std::string& caption, const std::string& text) {
+    if (const TBoxAnswerer& answerer = Application.BoxAnswerer()) {
+        answerer(TBoxShown{kind, caption, text});
+        return;
+    }
+    const BoxFont font;
+    const BoxContent content{kind, WideFromUtf8(caption), WideFromUtf8(text), font.Handle()};
+    const std::vector<std::uint16_t> boxTemplate = BoxTemplate();
+    const ModalOwner owner;
+    DialogBoxIndirectParamW(GetModuleHandleW(nullptr),
+                            reinterpret_cast<LPCDLGTEMPLATEW>(boxTemplate.data()), owner.Window(),
+                            BoxProcedure, reinterpret_cast<LPARAM>(&content));
+}

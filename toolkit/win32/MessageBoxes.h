@@ -1,0 +1,21 @@
+#pragma once
+
+#include "MessageBox.h"
+
+#include <string>
+#include <windows.h>
+
+// The window that owns a modal box: the active window when the box opens. When the box has
+// closed it is active again, so its focus comes back to the control that had it.
+class ModalOwner {
+public:
+    ModalOwner() : window_(GetActiveWindow()) {}
+    ~ModalOwner();
+    ModalOwner(const ModalOwner&) = delete;
+    ModalOwner& operator=(const ModalOwner&) = delete;
+
+    HWND Window() const { return window_; }
+
+private:
+    HWND window_;
+};

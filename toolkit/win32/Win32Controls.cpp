@@ -1,0 +1,114 @@
+#include "Win32Controls.h"
+
+#include "Dispatch.h"
+#include "WideText.h"
+
+std::string WindowText(HWND window) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return Utf8FromWide(text);
+}
+
+Win32Label::Win32Label(TFormWindow& form, const TControlSpec& spec)
+    : Win32Control(form, spec, L"STATIC", SS_LEFT | SS_NOPREFIX | SS_NOTIFY, 0) {
+    // A label sizes itself to its caption in its own font.
+    const std::wstring caption = WideFromUtf8(spec.Caption != nullptr ? spec.Caption : "");
+    HDC dc = GetDC(Handle());
+    const HGDIOBJ previous = SelectObject(dc, form.Font(spec.Font));
+    RECT size{0, 0, 0, 0};
+    DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &size,
+              DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+    SelectObject(dc, previous);
+    ReleaseDC(Handle(), dc);
+    SetWindowPos(Handle(), nullptr, 0, 0, size.right, size.bottom,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+std::string Win32Label::Caption() const {
+    return WindowText(Handle());
+}
+
+LRESULT Win32Label::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
+    // A click is a press and a release on the label; the label takes no focus.
+    switch (message) {
+    case WM_LBUTTONDOWN:
+        pressed_ = true;
+        SetCapture(Handle());
+        return 0;
+    case WM_LBUTTONUP: {
+        const bool wasPressed = pressed_;
+        pressed_ = false;
+        if (GetCapture() == Handle()) {
+            ReleaseCapture();
+        }
+        RECT client;
+        GetClientRect(Handle(), &client);
+        const POINT point{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+        if (wasPressed && PtInRect(&client, point) && OnClick) {
+            Dispatch([this] { OnClick(this); });
+        }
+        return 0;
+    }
+    case WM_CAPTURECHANGED:
+        pressed_ = false;
+        break;
+    default:
+        break;
+    }
+    return Original(message, wParam, lParam);
+}
+
+Win32Edit::Win32Edit(TFormWindow& form, const TControlSpec& spec)
+    : Win32WinControl(form, spec, L"EDIT", WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL,
+                      WS_EX_CLIENTEDGE) {
+    SendMessageW(Handle(), EM_SETLIMITTEXT, 0, 0); // no length limit
+}
+
+std::string Win32Edit::Text() const {
+    return WindowText(Handle());
+}
+
+void Win32Edit::SetText(const std::string& text) {
+    SetWindowTextW(Handle(), WideFromUtf8(text).c_str());
+}
+
+LRESULT Win32Edit::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != WM_CHAR || !OnKeyPress) {
+        return Win32WinControl::Receive(message, wParam, lParam);
+    }
+    // The typed character goes through the filter as an 8-bit code; 0 discards it.
+    const char typed = AnsiFromWide(static_cast<wchar_t>(wParam));
+    char key = typed;
+    bool handled = false;
+    Dispatch([&] {
+        OnKeyPress(this, key);
+        handled = true;
+    });
+    if (!handled || key == 0) {
+        return 0;
+    }
+    if (key == typed) {
+        return Original(message, wParam, lParam);
+    }
+    const std::optional<wchar_t> replacement = WideFromAnsi(key);
+    return replacement ? Original(message, *replacement, lParam) : 0;
+}
+
+Win32Button::Win32Button(TFormWindow& form, const TControlSpec& spec)
+    : Win32WinControl(form, spec, L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0) {}
+
+std::string Win32Button::Caption() const {
+    return WindowText(Handle());
+}
+
+LRESULT Win32Button::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
+    // Space clicks a focused button natively; Enter does so here.
+    if (message == WM_KEYDOWN && wParam == VK_RETURN) {
+        if (OnClick) {
+            Dispatch([this] { OnClick(this); });
+        }
+        return 0;
+    }
+    return Win32WinControl::Receive(message, wParam, lParam);
+}

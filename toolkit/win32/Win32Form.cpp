@@ -1,0 +1,53 @@
+#include "Form.h"
+#include "FormWindow.h"
+#include "Win32Controls.h"
+
+#include <memory>
+
+namespace {
+
+template <class Control>
+Control* Add(TFormWindow& window, const TControlSpec& spec, int tabOrder) {
+    auto control = std::make_unique<Control>(window, spec);
+    Control* created = control.get();
+    TWinControl* focusable = nullptr;
+    if constexpr (std::is_base_of_v<TWinControl, Control>) {
+        focusable = created;
+    }
+    window.AddControl(std::move(control), created->Handle(), focusable, tabOrder);
+    return created;
+}
+
+} // namespace
+
+TForm::TForm() : window_(std::make_unique<TFormWindow>()) {}
+
+TForm::~TForm() = default;
+
+void TForm::Show() {
+    window_->ShowDesigned();
+}
+
+TWinControl* TForm::ActiveControl() const {
+    return window_->Entered();
+}
+
+void TForm::SetProperties(const TFormProperties& properties) {
+    window_->SetProperties(properties);
+}
+
+TLabel* TForm::AddLabel(const TControlSpec& spec) {
+    return Add<Win32Label>(*window_, spec, NoTabOrder);
+}
+
+TEdit* TForm::AddEdit(const TControlSpec& spec) {
+    return Add<Win32Edit>(*window_, spec, spec.TabOrder);
+}
+
+TButton* TForm::AddButton(const TControlSpec& spec) {
+    return Add<Win32Button>(*window_, spec, spec.TabOrder);
+}
+
+void TForm::FinishBuild(const TFormProperties&) {
+    window_->FinishBuild();
+}
