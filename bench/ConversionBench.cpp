@@ -70,8 +70,10 @@ void DigitLoopSoftware(benchmark::State& state) {
             digits += x.Trunc();
             x = x.Frac();
         }
+        // A copy, so that the loop may keep x in registers, as the engine's own loop does.
+        auto last = x;
         benchmark::DoNotOptimize(digits);
-        benchmark::DoNotOptimize(x);
+        benchmark::DoNotOptimize(last);
     }
 }
 
@@ -89,8 +91,10 @@ void DigitLoopHardware(benchmark::State& state) {
             digits += digit;
             x = x - static_cast<long double>(digit);
         }
+        // A copy, so that the loop may keep x in registers, as the engine's own loop does.
+        auto last = x;
         benchmark::DoNotOptimize(digits);
-        benchmark::DoNotOptimize(x);
+        benchmark::DoNotOptimize(last);
     }
 }
 
