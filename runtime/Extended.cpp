@@ -261,10 +261,6 @@ Extended Extended::FromInt64(std::int64_t value) {
     return PackExact(negative, 63, magnitude);
 }
 
-bool Extended::IsZero() const {
-    return BiasedExponent() == 0 && significand_ == 0;
-}
-
 Extended operator+(Extended a, Extended b) {
     return Add(a, b, false);
 }

@@ -24,7 +24,7 @@ public:
     std::uint16_t BiasedExponent() const { return signExponent_ & 0x7FFFu; }
     std::uint64_t Significand() const { return significand_; }
 
-    bool IsZero() const;        // true for +0 and -0
+    bool IsZero() const { return BiasedExponent() == 0 && significand_ == 0; } // +0 and -0
     std::int64_t Trunc() const; // toward zero; EInvalidOp when out of the signed 64-bit range
     Extended Frac() const;      // the value minus its truncation, exact, with the value's sign
 
