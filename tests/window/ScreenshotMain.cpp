@@ -1,5 +1,6 @@
-// Starts the real program on the X display, waits for its window, checks its title and outer
-// size, saves a PNG of it, closes it by the close box's message and checks the exit code 0.
+// Starts the real program on the X display, waits for its window, checks its title and its outer
+// place and size (under a window manager those of its frame), saves a PNG of it, closes it by the
+// close box's message and checks the exit code 0.
 // With a scale factor the program runs under Qt's own scaling by it (QT_SCALE_FACTOR), and its
 // window must be that many times as large, at that many times its place.
 // Usage: window_screenshot PROGRAM OUTPUT.png [SCALE]
@@ -15,15 +16,19 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <vector>
 #include <xcb/xcb.h>
 
 namespace {
 
 const char* const Title = "Перевод из одной системы счисления в другую";
 
+// The program's window, and the outer window that holds it on the screen: under a window
+// manager its frame, without one the window itself.
 struct Found {
-    xcb_window_t Window;
-    QRect Geometry;
+    xcb_window_t Client;
+    xcb_window_t Outer;
+    QRect Geometry; // of the outer window
 };
 
 xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
@@ -49,32 +54,59 @@ std::string WindowName(xcb_connection_t* connection, xcb_window_t window) {
     return name;
 }
 
-std::optional<Found> FindWindow(xcb_connection_t* connection, xcb_window_t root) {
+std::vector<xcb_window_t> Children(xcb_connection_t* connection, xcb_window_t window) {
     xcb_query_tree_reply_t* tree =
-        xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr);
-    if (tree == nullptr) {
-        return std::nullopt;
+        xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr);
+    std::vector<xcb_window_t> children;
+    if (tree != nullptr) {
+        const xcb_window_t* first = xcb_query_tree_children(tree);
+        children.assign(first, first + xcb_query_tree_children_length(tree));
+        std::free(tree);
     }
-    std::optional<Found> found;
-    const xcb_window_t* children = xcb_query_tree_children(tree);
-    for (int index = 0; index < xcb_query_tree_children_length(tree) && !found; ++index) {
-        if (WindowName(connection, children[index]) != Title) {
+    return children;
+}
+
+bool IsViewable(xcb_connection_t* connection, xcb_window_t window) {
+    xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(
+        connection, xcb_get_window_attributes(connection, window), nullptr);
+    const bool viewable = attributes != nullptr && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(attributes);
+    return viewable;
+}
+
+// The viewable window with the main window's title at or below window, if any.
+std::optional<xcb_window_t> FindTitled(xcb_connection_t* connection, xcb_window_t window) {
+    if (WindowName(connection, window) == Title && IsViewable(connection, window)) {
+        return window;
+    }
+    for (const xcb_window_t child : Children(connection, window)) {
+        if (const std::optional<xcb_window_t> found = FindTitled(connection, child)) {
+            return found;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Found> FindWindow(xcb_connection_t* connection, xcb_window_t root) {
+    for (const xcb_window_t outer : Children(connection, root)) {
+        const std::optional<xcb_window_t> client = FindTitled(connection, outer);
+        if (!client) {
             continue;
         }
-        xcb_get_geometry_reply_t* geometry = xcb_get_geometry_reply(
-            connection, xcb_get_geometry(connection, children[index]), nullptr);
-        xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(
-            connection, xcb_get_window_attributes(connection, children[index]), nullptr);
-        if (geometry != nullptr && attributes != nullptr &&
-            attributes->map_state == XCB_MAP_STATE_VIEWABLE) {
-            found = Found{children[index],
-                          QRect(geometry->x, geometry->y, geometry->width, geometry->height)};
+        xcb_get_geometry_reply_t* geometry =
+            xcb_get_geometry_reply(connection, xcb_get_geometry(connection, outer), nullptr);
+        if (geometry == nullptr) {
+            return std::nullopt;
         }
+        // The outer size includes the border that the X server draws around the window.
+        const int border = 2 * geometry->border_width;
+        Found found{
+            *client, outer,
+            QRect(geometry->x, geometry->y, geometry->width + border, geometry->height + border)};
         std::free(geometry);
-        std::free(attributes);
+        return found;
     }
-    std::free(tree);
-    return found;
+    return std::nullopt;
 }
 
 void SendClose(xcb_connection_t* connection, xcb_window_t window) {
@@ -141,11 +173,11 @@ int main(int argc, char** argv) {
                      expected.y(), expected.width(), expected.height());
         return Fail("the window is not at its designed place and outer size");
     }
-    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(found->Window);
+    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(found->Outer);
     if (shot.size() != expected.size() || !shot.save(QString::fromLocal8Bit(argv[2]), "PNG")) {
         return Fail("could not save the screenshot");
     }
-    SendClose(connection, found->Window);
+    SendClose(connection, found->Client);
     if (!program.waitForFinished(20000)) {
         program.kill();
         return Fail("closing the window did not end the program");
