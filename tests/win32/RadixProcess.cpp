@@ -97,6 +97,26 @@ bool Eventually(const std::function<bool()>& condition, DWORD milliseconds) {
     }
 }
 
+bool Settled(const std::function<bool()>& condition, DWORD milliseconds) {
+    constexpr ULONGLONG SettleTime = 200;
+    const ULONGLONG deadline = GetTickCount64() + milliseconds;
+    ULONGLONG heldSince = 0;
+    for (;;) {
+        const ULONGLONG now = GetTickCount64();
+        if (!condition()) {
+            heldSince = 0;
+        } else if (heldSince == 0) {
+            heldSince = now;
+        } else if (now - heldSince >= SettleTime) {
+            return true;
+        }
+        if (now > deadline) {
+            return false;
+        }
+        Sleep(10);
+    }
+}
+
 std::wstring WindowTextOf(HWND window) {
     DWORD_PTR length = 0;
     if (SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 2000, &length) == 0) {
@@ -180,7 +200,10 @@ std::string RadixProcess::FocusedControl() const {
             return designed.Name;
         }
     }
-    return "(another window)";
+    // Named for the failure message: which window holds the focus instead.
+    const std::wstring className = ClassOf(info.hwndFocus);
+    return std::string(info.hwndFocus == window_ ? "(the main window" : "(another window") +
+           ", class " + std::string(className.begin(), className.end()) + ")";
 }
 
 void RadixProcess::Click(const std::string& name) const {

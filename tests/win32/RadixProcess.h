@@ -64,5 +64,10 @@ std::wstring BuiltProgram();
 // Polls a condition until it holds or the time is up.
 bool Eventually(const std::function<bool()>& condition, DWORD milliseconds = 5000);
 
+// Polls a condition until it has held for a while without a break, or the time is up: a state
+// read from outside may still change while the program works off what a step sent it (after a
+// restore the focus passes through the main window on its way back to the field).
+bool Settled(const std::function<bool()>& condition, DWORD milliseconds = 5000);
+
 // The text of a window of another process.
 std::wstring WindowTextOf(HWND window);

@@ -288,9 +288,9 @@ public:
     }
 
 private:
-    // A condition that must come true; an unexpected box is reported at once.
+    // A condition that must come true and stay true; an unexpected box is reported at once.
     void Await(const std::function<bool()>& condition) {
-        Eventually([&] { return condition() || radix_.OpenBox().has_value(); });
+        Settled([&] { return condition() || radix_.OpenBox().has_value(); });
         if (const std::optional<BoxSeen> box = radix_.OpenBox()) {
             FAIL() << "unexpected box: " << ::testing::PrintToString(box->Caption) << " "
                    << ::testing::PrintToString(box->Text);
