@@ -4,6 +4,8 @@
 #include "SourceValue.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 
 namespace {
 
@@ -37,12 +39,18 @@ bool CheckPrecision(std::string_view precisionText) {
 bool CheckNumberText(std::string_view numberText, std::string_view sourceBaseText) {
     bool failed = false;
     bool separatorSeen = false;
-    // Every character is looked at, even after a failure: a digit of value 2 or more reads the
-    // source base, and that read may throw however the text looked before it.
+    // Every character is looked at, even after a failure: the first digit of value 2 or more
+    // reads the source base, and that read may throw however the text looked before it. Every
+    // later read of the same text would give the same value, so it is read once: a long number
+    // against a long base text must not cost their product.
+    std::optional<std::int32_t> sourceBase;
     for (const char c : numberText) {
         const int digit = DigitValue(c);
         if (digit >= 2) {
-            if (StrToInt(sourceBaseText) <= digit) {
+            if (!sourceBase) {
+                sourceBase = StrToInt(sourceBaseText);
+            }
+            if (*sourceBase <= digit) {
                 failed = true;
             }
             continue;
