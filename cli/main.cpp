@@ -21,7 +21,8 @@ const char* const HelpText =
     "\n"
     "A NUMBER is an integer part and an optional fraction after ',' or '.'. Without a NUMBER,\n"
     "the numbers are read from standard input, one a line. Each result goes on its own line.\n"
-    "Exit status: 0 all converted, 1 a conversion was refused, 2 a usage error.\n";
+    "Exit status: 0 all converted, 1 a conversion was refused or the output could not be\n"
+    "written, 2 a usage error.\n";
 
 // Prints the result, or the text the window would show for the refusal; false when refused.
 bool ConvertAndPrint(ConvertFields fields) {
@@ -61,8 +62,18 @@ int ConvertAll(const ConvertRequest& request) {
             convert(std::move(line));
         }
     }
-    std::cout.flush();
     return allConverted ? 0 : 1;
+}
+
+// Results that never reached their destination (a full disk, a closed pipe) are a failure, not
+// a success.
+int Finished(int status) {
+    std::cout.flush();
+    if (!std::cout) {
+        std::cerr << "radix-convert: the output could not be written\n";
+        return 1;
+    }
+    return status;
 }
 
 } // namespace
@@ -74,15 +85,15 @@ int main(int argc, char** argv) {
     switch (parsed.What) {
     case ParsedCommandLine::Action::Help:
         std::cout << UsageLine << "\n\n" << HelpText;
-        return 0;
+        return Finished(0);
     case ParsedCommandLine::Action::Version:
         std::cout << "radix-convert " << RADIX_VERSION << '\n';
-        return 0;
+        return Finished(0);
     case ParsedCommandLine::Action::UsageError:
         std::cerr << "radix-convert: " << parsed.Problem << '\n' << UsageLine << '\n';
         return 2;
     case ParsedCommandLine::Action::Convert:
         break;
     }
-    return ConvertAll(parsed.Request);
+    return Finished(ConvertAll(parsed.Request));
 }

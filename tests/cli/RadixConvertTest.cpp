@@ -124,6 +124,20 @@ TEST(RadixConvert, HelpAndVersionGoToStandardOutput) {
     EXPECT_EQ(RunChild(RADIX_CONVERT_PATH, {"--help"}).Out.rfind(Usage, 0), 0u);
 }
 
+TEST(RadixConvert, OutputThatCannotBeWrittenIsAFailure) {
+    // /dev/full refuses every write, as a full disk does.
+    for (const std::vector<std::string>& arguments :
+         std::vector<std::vector<std::string>>{{"12"}, {"--help"}, {"--version"}}) {
+        SCOPED_TRACE(arguments.front());
+        std::vector<std::string> shellArguments{"-c", "exec \"$0\" \"$@\" >/dev/full",
+                                                RADIX_CONVERT_PATH};
+        shellArguments.insert(shellArguments.end(), arguments.begin(), arguments.end());
+        const ChildResult result = RunChild("/bin/sh", shellArguments);
+        EXPECT_EQ(result.ExitStatus, 1);
+        EXPECT_EQ(result.Err, "radix-convert: the output could not be written\n");
+    }
+}
+
 TEST(RadixConvert, ALargeInputStreamsThrough) {
     // Much more output than a pipe holds, so reading and writing must overlap.
     std::string input;
