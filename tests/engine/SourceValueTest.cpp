@@ -125,9 +125,13 @@ TEST(FractionPartValue, SumsTheDigitsInExtendedPrecision) {
 
 TEST(FractionPartValue, ALongFractionUnderflowsQuietly) {
     // 20000 digits: the weights pass through the subnormal range to zero without a failure.
+    // The weights 16^-k are exact; the first sixteen digits sum exactly to 0x0.1111111111111111,
+    // which is 0x8888888888888888 * 2^-67; the seventeenth adds 2^-68, half a unit in the last
+    // place, a tie that stays on the even significand; every later digit is below that.
     const Extended value = FractionPartValue(std::string(20000, '1'), 16);
-    const Extended expected = FractionPartValue(std::string(40, '1'), 16);
-    EXPECT_TRUE(SameBits(value, expected));
+    EXPECT_TRUE(SameBits(value, Extended::FromBits(false, 16383 - 4, 0x8888888888888888u)))
+        << "exponent " << value.BiasedExponent() << " significand " << std::hex
+        << value.Significand();
 }
 
 TEST(FractionPartValue, BaseZeroDividesByZeroEvenWithoutDigits) {

@@ -37,6 +37,8 @@ std::string PieceText(std::int64_t digit) {
     return digit >= 10 && digit <= 15 ? std::string(1, Digits[digit]) : std::to_string(digit);
 }
 
+__extension__ typedef unsigned __int128 Wide128;
+
 int ValueOf(char c) {
     return c <= '9' ? c - '0' : (c >= 'a' ? c - 'a' : c - 'A') + 10;
 }
@@ -55,17 +57,20 @@ ConvertOutcome Reference(const Input& in, Coverage& coverage) {
         return refused;
     };
 
+    // Horner's scheme in 128 bits: a value up to 2^63 - 1 times a base below 2^31, plus a digit,
+    // cannot leave that range, so the first step beyond 2^63 - 1 is seen exactly.
+    constexpr Wide128 Largest = std::numeric_limits<std::int64_t>::max();
     std::uint64_t integer = 0;
     if (in.sourceBase >= 2) {
+        Wide128 exact = 0;
         for (const char c : integerText) {
-            const auto base = static_cast<std::uint64_t>(in.sourceBase);
-            const auto digit = static_cast<std::uint64_t>(ValueOf(c));
-            if (integer >
-                (std::uint64_t{std::numeric_limits<std::int64_t>::max()} - digit) / base) {
+            exact =
+                exact * static_cast<unsigned>(in.sourceBase) + static_cast<unsigned>(ValueOf(c));
+            if (exact > Largest) {
                 return refuse();
             }
-            integer = integer * base + digit;
         }
+        integer = static_cast<std::uint64_t>(exact);
     } else {
         for (const char c : integerText) {
             integer =
@@ -85,7 +90,7 @@ ConvertOutcome Reference(const Input& in, Coverage& coverage) {
     }
     if (in.sourceBase >= 2) {
         const auto whole = static_cast<std::int64_t>(fraction);
-        if (value > std::numeric_limits<std::int64_t>::max() - whole) {
+        if (static_cast<Wide128>(value) + static_cast<Wide128>(whole) > Largest) {
             return refuse();
         }
         coverage.carried += whole != 0 ? 1 : 0;
