@@ -147,3 +147,70 @@ TEST_F(WindowTest, RealExceptionBoxHasTheTitleAndTheStopIcon) {
     Click(form->Button17);
     EXPECT_EQ(form->Edit5->Text(), "1");
 }
+
+namespace {
+
+// Closes every real box by Enter as soon as it is open, keeping the texts, while it lives.
+class EveryBoxCloser {
+public:
+    EveryBoxCloser() {
+        QObject::connect(&poll_, &QTimer::timeout, [this] {
+            if (auto* box = dynamic_cast<MessageBoxDialog*>(QApplication::activeModalWidget())) {
+                texts.push_back(box->TextLabel().text().toStdString());
+                QTest::keyClick(box, Qt::Key_Return);
+            }
+        });
+        poll_.start(0);
+    }
+
+    std::vector<std::string> texts;
+
+private:
+    QTimer poll_;
+};
+
+struct BoxesInARowCase {
+    const char* Name;
+    const char* Number;
+    const char* SourceBase;
+    std::vector<std::string> Texts;
+    const char* Focus;
+    int ActiveField;
+};
+
+class BoxesInARowTest : public WindowTest, public ::testing::WithParamInterface<BoxesInARowCase> {};
+
+} // namespace
+
+// The convert command's box is followed at once by the box of the entry rule that its focus move
+// runs; after both the window is active again with the caret in the field the rule left it in.
+TEST_P(BoxesInARowTest, GiveTheActivationAndTheFocusBack) {
+    Application.SetBoxAnswerer({});
+    LineEditOf(form->Edit1).setText(GetParam().Number);
+    LineEditOf(form->Edit2).setText(GetParam().SourceBase);
+    EveryBoxCloser closer;
+    Click(form->Button17);
+    EXPECT_EQ(closer.texts, GetParam().Texts);
+    EXPECT_TRUE(QTest::qWaitFor([] { return FocusName() == GetParam().Focus; }, 2000))
+        << "focus on '" << FocusName() << "'";
+    EXPECT_EQ(QApplication::activeWindow(), &form->Window());
+    EXPECT_EQ(ActiveField, GetParam().ActiveField);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, BoxesInARowTest,
+    ::testing::Values(BoxesInARowCase{"NumberThenSourceBase",
+                                      "2",
+                                      "1",
+                                      {"Вы ввели некорректное число!",
+                                       "Вы ввели некорректную систему счисления!"},
+                                      "Edit2",
+                                      2},
+                      BoxesInARowCase{
+                          "NumberThenConversionError",
+                          "1G",
+                          "abc",
+                          {"Вы ввели некорректное число!", "'abc' is not a valid integer value."},
+                          "Edit1",
+                          1}),
+    [](const ::testing::TestParamInfo<BoxesInARowCase>& row) { return row.param.Name; });

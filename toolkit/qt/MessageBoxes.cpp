@@ -2,6 +2,7 @@
 
 #include "Accessibility.h"
 #include "Application.h"
+#include "FormWindow.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -26,6 +27,21 @@ QStyle::StandardPixmap IconOf(TBoxKind kind) {
         break;
     }
     return QStyle::SP_MessageBoxCritical;
+}
+
+// The window that a box belongs to. Right after another box the activation has not come back
+// yet (Qt hands it back from the event loop), so then it is the form's window: a second box must
+// give the activation back as the first one does.
+QWidget* BoxOwner() {
+    if (QWidget* active = QApplication::activeWindow()) {
+        return active;
+    }
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (dynamic_cast<TFormWindow*>(window) != nullptr && window->isVisible()) {
+            return window;
+        }
+    }
+    return nullptr;
 }
 
 QRect ScreenArea(const QWidget* parent) {
@@ -92,7 +108,7 @@ void ShowMessageBox(TBoxKind kind, const std::string& caption, const std::string
     }
     // The box takes the activation from the window; Qt does not give it back on every platform,
     // so the window is activated again, which returns the focus to the control it recorded.
-    const QPointer<QWidget> window = QApplication::activeWindow();
+    const QPointer<QWidget> window = BoxOwner();
     {
         MessageBoxDialog box(window, kind, QString::fromStdString(caption),
                              QString::fromStdString(text));
