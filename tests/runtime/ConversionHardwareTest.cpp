@@ -37,8 +37,6 @@ std::string PieceText(std::int64_t digit) {
     return digit >= 10 && digit <= 15 ? std::string(1, Digits[digit]) : std::to_string(digit);
 }
 
-__extension__ typedef unsigned __int128 Wide128;
-
 int ValueOf(char c) {
     return c <= '9' ? c - '0' : (c >= 'a' ? c - 'a' : c - 'A') + 10;
 }
@@ -57,16 +55,14 @@ ConvertOutcome Reference(const Input& in, Coverage& coverage) {
         return refused;
     };
 
-    // Horner's scheme in 128 bits: a value up to 2^63 - 1 times a base below 2^31, plus a digit,
-    // cannot leave that range, so the first step beyond 2^63 - 1 is seen exactly.
-    constexpr Wide128 Largest = std::numeric_limits<std::int64_t>::max();
+    // Horner's scheme with the compiler's overflow-checked arithmetic: the first step beyond
+    // 2^63 - 1 is seen exactly, leading zeros keep the value 0.
     std::uint64_t integer = 0;
     if (in.sourceBase >= 2) {
-        Wide128 exact = 0;
+        std::int64_t exact = 0;
         for (const char c : integerText) {
-            exact =
-                exact * static_cast<unsigned>(in.sourceBase) + static_cast<unsigned>(ValueOf(c));
-            if (exact > Largest) {
+            if (__builtin_mul_overflow(exact, std::int64_t{in.sourceBase}, &exact) ||
+                __builtin_add_overflow(exact, std::int64_t{ValueOf(c)}, &exact)) {
                 return refuse();
             }
         }
@@ -90,11 +86,10 @@ ConvertOutcome Reference(const Input& in, Coverage& coverage) {
     }
     if (in.sourceBase >= 2) {
         const auto whole = static_cast<std::int64_t>(fraction);
-        if (static_cast<Wide128>(value) + static_cast<Wide128>(whole) > Largest) {
+        if (__builtin_add_overflow(value, whole, &value)) {
             return refuse();
         }
         coverage.carried += whole != 0 ? 1 : 0;
-        value += whole;
         fraction = fraction - static_cast<long double>(whole);
     }
 

@@ -275,7 +275,7 @@ std::optional<BoxSeen> RadixProcess::OpenBox() const {
     if (box == nullptr) {
         return std::nullopt;
     }
-    BoxSeen seen{WindowTextOf(box), L""};
+    BoxSeen seen{box, WindowTextOf(box), L""};
     // The text is the box's one static control that is no icon.
     for (HWND child : Children(box)) {
         const LONG style = GetWindowLongW(child, GWL_STYLE);

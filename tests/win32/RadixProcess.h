@@ -10,6 +10,7 @@
 #include <windows.h>
 
 struct BoxSeen {
+    HWND Window;
     std::wstring Caption;
     std::wstring Text;
 };

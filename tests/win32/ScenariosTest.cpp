@@ -131,6 +131,14 @@ const std::vector<Scenario> Scenarios{
      {Click{"Button21"}, AllKeysEnabled, Click{"Button20"}, Texts{{{"Edit2", L","}}},
       Focus{"Button20"}, Click{"Edit1"}, Box{L"radix", L"',' is not a valid integer value."},
       Focus{"Edit1"}, AllKeysEnabled}},
+    // The number box, then at once the box of the entry rule that the focus move runs.
+    {"BoxesInARowGiveTheFocusBack",
+     {Paste{"Edit2", L"abc"}, Paste{"Edit1", L"1G"}, Click{"Button17"},
+      Box{L"Error", L"Вы ввели некорректное число!"},
+      Box{L"radix", L"'abc' is not a valid integer value."}, Focus{"Edit1"}, Paste{"Edit2", L"1"},
+      Paste{"Edit1", L"2"}, Click{"Button17"}, Box{L"Error", L"Вы ввели некорректное число!"},
+      Box{L"Error", L"Вы ввели некорректную систему счисления!"}, Focus{"Edit2"},
+      Texts{{{"Edit2", L""}}}}},
     {"ClearForm",
      {Click{"Button17"},
       Texts{
@@ -249,7 +257,9 @@ public:
             EXPECT_EQ(box->Text, *step.Text);
         }
         radix_.PressOk();
-        EXPECT_TRUE(Eventually([&] { return !radix_.OpenBox(); })) << "the box did not close";
+        // Another box may follow at once: it is this one that must go.
+        EXPECT_TRUE(Eventually([&] { return IsWindowVisible(box->Window) == FALSE; }))
+            << "the box did not close";
     }
     void operator()(const DesignedWindow&) {
         RECT outer;
