@@ -203,6 +203,12 @@ TEST_F(WindowTest, Base13LetterCAppendsAndTheClearKeyEmpties) {
 }
 
 TEST_F(WindowTest, TypedCharactersThatReachTheBaseField) {
+    std::vector<int> codes; // what the key filter was handed
+    form->Edit2->OnKeyPress = [&codes, filter = form->Edit2->OnKeyPress](TObject* sender,
+                                                                         char& key) {
+        codes.push_back(static_cast<unsigned char>(key));
+        filter(sender, key);
+    };
     Type(form->Edit2, "1a,5");
     EXPECT_EQ(form->Edit2->Text(), "15");
     Type(form->Edit2, ".- ");
@@ -212,12 +218,28 @@ TEST_F(WindowTest, TypedCharactersThatReachTheBaseField) {
     }
     QApplication::clipboard()->setText("77");
     Press(form->Edit2, Qt::Key_V, Qt::ControlModifier);
+    // Keys that type no character reach neither the filter nor the text.
+    Press(form->Edit2, Qt::Key_7, Qt::AltModifier);
+    Press(form->Edit2, Qt::Key_A, Qt::MetaModifier);
+    Press(form->Edit2, Qt::Key_1, Qt::ControlModifier);
     EXPECT_EQ(form->Edit2->Text(), "15");
     Press(form->Edit2, Qt::Key_Backspace);
     EXPECT_EQ(form->Edit2->Text(), "1");
     Press(form->Edit2, Qt::Key_Home);
     Press(form->Edit2, Qt::Key_Delete); // types nothing, so it passes
     EXPECT_EQ(form->Edit2->Text(), "");
+    EXPECT_EQ(codes, (std::vector<int>{'1', 'a', ',', '5', '.', '-', ' ', 0xE6, 13, 27, 22, 8}));
+}
+
+TEST_F(WindowTest, AltAndCtrlDigitTypeNothingIntoTheNumberField) {
+    LineEditOf(form->Edit2).setText("10");
+    Click(form->Edit1);
+    Press(form->Edit1, Qt::Key_A, Qt::AltModifier);
+    Press(form->Edit1, Qt::Key_1, Qt::ControlModifier);
+    Press(form->Edit1, Qt::Key_B, Qt::MetaModifier);
+    EXPECT_EQ(form->Edit1->Text(), "");
+    Type(form->Edit1, "1b");
+    EXPECT_EQ(form->Edit1->Text(), "1b");
 }
 
 TEST_F(WindowTest, NumberFieldTakesEveryCharacterAndPasteHasNoLengthLimit) {

@@ -95,6 +95,10 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"Left", Qt::Key_Left, {}, "", -1}, KeyCase{"Home", Qt::Key_Home, {}, "", -1},
         KeyCase{"End", Qt::Key_End, {}, "", -1}, KeyCase{"F1", Qt::Key_F1, {}, "", -1},
         KeyCase{"AltLetter", Qt::Key_A, Qt::AltModifier, "a", -1},
+        KeyCase{"AltDigit", Qt::Key_5, Qt::AltModifier, "5", -1},
+        KeyCase{"MetaLetter", Qt::Key_A, Qt::MetaModifier, "a", -1},
+        KeyCase{"AltGrAt", Qt::Key_Q, Qt::ControlModifier | Qt::AltModifier, "@", '@'},
+        KeyCase{"AltGrWithoutText", Qt::Key_Q, Qt::ControlModifier | Qt::AltModifier, "", -1},
         KeyCase{"CtrlDigit", Qt::Key_1, Qt::ControlModifier, "1", -1}),
     [](const ::testing::TestParamInfo<KeyCase>& row) { return row.param.Name; });
 

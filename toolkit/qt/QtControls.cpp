@@ -78,6 +78,10 @@ QtEdit::QtEdit(TFormWindow& form, const TControlSpec& spec) : QtWinControl(form,
 }
 
 void QtEdit::keyPressEvent(QKeyEvent* event) {
+    if (InsertsTextWithoutTyping(*event)) {
+        event->accept();
+        return;
+    }
     const std::optional<char> typed = OnKeyPress ? TypedCharacter(*event) : std::nullopt;
     if (!typed) {
         QLineEdit::keyPressEvent(event);

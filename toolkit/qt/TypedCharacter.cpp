@@ -4,12 +4,23 @@
 
 #include <QKeyEvent>
 
+namespace {
+
+bool IsPrintable(const QString& text) {
+    return !text.isEmpty() && text.front().unicode() >= 0x20 && text.front().unicode() != 0x7f;
+}
+
+} // namespace
+
 std::optional<char> TypedCharacter(const QKeyEvent& event) {
     const Qt::KeyboardModifiers modifiers = event.modifiers();
-    if (modifiers & (Qt::AltModifier | Qt::MetaModifier)) {
+    const bool alt = (modifiers & Qt::AltModifier) != 0;
+    const bool altGr = alt && (modifiers & Qt::ControlModifier) != 0;
+    if ((modifiers & Qt::MetaModifier) != 0 || (alt && !altGr)) {
         return std::nullopt;
     }
-    const bool control = (modifiers & Qt::ControlModifier) != 0;
+    // Ctrl+Alt is AltGr, which types its text as a plain key does.
+    const bool control = (modifiers & Qt::ControlModifier) != 0 && !altGr;
     const int key = event.key();
     switch (key) {
     case Qt::Key_Backspace:
@@ -31,8 +42,12 @@ std::optional<char> TypedCharacter(const QKeyEvent& event) {
         return std::nullopt;
     }
     const QString text = event.text();
-    if (text.isEmpty() || text.front().unicode() < 0x20 || text.front().unicode() == 0x7f) {
+    if (!IsPrintable(text)) {
         return std::nullopt;
     }
     return AnsiFromUnicode(text.front().unicode());
+}
+
+bool InsertsTextWithoutTyping(const QKeyEvent& event) {
+    return IsPrintable(event.text()) && !TypedCharacter(event);
 }
