@@ -36,7 +36,9 @@ protected:
         Widget::focusOutEvent(event);
     }
     void mousePressEvent(QMouseEvent* event) override {
-        if (!this->hasFocus()) {
+        // Only into an inactive window does a press come before its focus-in; in an active one
+        // the focus-in came first, and an entry rule may have moved the focus on since.
+        if (!this->hasFocus() && !this->isActiveWindow()) {
             pressedWithoutFocus_ = true;
         }
         Widget::mousePressEvent(event);
