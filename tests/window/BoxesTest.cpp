@@ -139,7 +139,7 @@ TEST_F(WindowTest, RealExceptionBoxHasTheTitleAndTheStopIcon) {
     SeenBox seen;
     AnswerNextBox(seen, [](MessageBoxDialog& box) { QTest::keyClick(&box, Qt::Key_Return); });
     Click(form->Button17);
-    EXPECT_EQ(seen.Caption.toStdString(), Application.Title());
+    EXPECT_EQ(seen.Caption.toStdString(), TestProgramTitle);
     EXPECT_EQ(seen.Text, "Floating point division by zero.");
     EXPECT_EQ(seen.Icon, StandardIcon(QStyle::SP_MessageBoxCritical));
     // The loop goes on: the next command works.

@@ -155,7 +155,7 @@ TEST_P(ConvertExceptionTest, ExceptionBoxNoFocusMoveResultKept) {
     Click(form->Button17);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].Kind, TBoxKind::Exception);
-    EXPECT_EQ(boxes[0].Caption, Application.Title());
+    EXPECT_EQ(boxes[0].Caption, TestProgramTitle);
     EXPECT_EQ(boxes[0].Text, c.Text);
     EXPECT_EQ(FocusName(), "Button17");
     EXPECT_EQ(form->Edit5->Text(), "previous");
@@ -178,11 +178,12 @@ TEST_F(WindowTest, ResultOfTheLargestPrecisionIsShownWhole) {
     LineEditOf(form->Edit3).setText("3");
     LineEditOf(form->Edit4).setText("2147483647");
     Click(form->Button17);
+    // The extended value nearest to 1/10 is a binary fraction, and three times a binary fraction
+    // never loses its last bit: the digits go on until the table is full, 10000 pieces of one
+    // character each, shown whole. They begin as those of 1/10 in base 3, 0.(0022).
     const std::string result = form->Edit5->Text();
-    ASSERT_GT(result.size(), 2u);
-    EXPECT_EQ(result.substr(0, 2), "0,");
-    EXPECT_LE(result.size(), 10000u); // at most 10000 pieces, each one character here
-    EXPECT_EQ(result, ConvertFieldTexts({"0,1", "10", "3", "2147483647"}).ResultText);
+    EXPECT_EQ(result.size(), 10000u);
+    EXPECT_EQ(result.substr(0, 26), "0,002200220022002200220022");
 }
 
 TEST_F(WindowTest, RoadOfOneConversionByKeypadClicks) {

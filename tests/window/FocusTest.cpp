@@ -98,7 +98,7 @@ TEST_F(WindowTest, ExceptionFromAClickHandlerIsShownAndTheLoopGoesOn) {
     Click(form->Button17);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].Kind, TBoxKind::Exception);
-    EXPECT_EQ(boxes[0].Caption, Application.Title());
+    EXPECT_EQ(boxes[0].Caption, TestProgramTitle);
     EXPECT_EQ(boxes[0].Text, "'abc' is not a valid integer value.");
     EXPECT_FALSE(form->Edit5->Enabled()); // the command ended before its last step
     LineEditOf(form->Edit2).setText("8");

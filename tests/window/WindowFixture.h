@@ -50,3 +50,7 @@ private:
 };
 
 std::vector<std::string> Names(std::initializer_list<const char*> names);
+
+// The title of the program that runs these tests, by the rule for the default title: its file
+// name, window_tests, with every letter after the first in lower case.
+inline const std::string TestProgramTitle = "window_tests";
