@@ -1,7 +1,6 @@
 // The convert command in the window: defaults, the first failed check with its box and focus
 // move, the exception paths, the result, and one conversion's road end to end.
 
-#include "ConvertPipeline.h"
 #include "WindowFixture.h"
 
 namespace {
