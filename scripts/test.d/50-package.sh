@@ -24,8 +24,10 @@ desktop-file-validate /usr/share/applications/radix.desktop
 appstreamcli validate --no-net /usr/share/metainfo/io.github.radix.radix.metainfo.xml
 icon=$(file -b /usr/share/icons/hicolor/32x32/apps/radix.png)
 [[ $icon == "PNG image data, 32 x 32,"* ]] || { echo "50-package: icon is $icon" >&2; exit 1; }
-# The installed program starts and shows its window.
-xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+# The installed program starts and shows its window (in a session of its own, as on a desktop).
+runtime_dir=$(mktemp -d)
+trap 'rm -rf "$runtime_dir"; DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq radix >/dev/null' EXIT
+XDG_RUNTIME_DIR=$runtime_dir xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
     /usr/bin/radix & radix=$!
     timeout 20 xdotool search --sync --onlyvisible --pid $radix >/dev/null
     kill $radix'

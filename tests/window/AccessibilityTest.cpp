@@ -193,6 +193,10 @@ struct BoxCase {
     const char* Caption;
 };
 
+void PrintTo(const BoxCase& row, std::ostream* out) {
+    *out << row.Name;
+}
+
 class SpokenBoxTest : public WindowTest, public ::testing::WithParamInterface<BoxCase> {};
 
 } // namespace

@@ -51,6 +51,10 @@ struct ClosingWay {
     std::function<void(MessageBoxDialog&)> Close;
 };
 
+void PrintTo(const ClosingWay& row, std::ostream* out) {
+    *out << row.Name;
+}
+
 class CreditsBoxTest : public WindowTest, public ::testing::WithParamInterface<ClosingWay> {};
 
 } // namespace
@@ -89,6 +93,10 @@ struct KindCase {
     const char* Caption;
     QStyle::StandardPixmap Icon;
 };
+
+void PrintTo(const KindCase& row, std::ostream* out) {
+    *out << row.Name;
+}
 
 class MessageDlgLookTest : public WindowTest, public ::testing::WithParamInterface<KindCase> {};
 
@@ -177,6 +185,10 @@ struct BoxesInARowCase {
     const char* Focus;
     int ActiveField;
 };
+
+void PrintTo(const BoxesInARowCase& row, std::ostream* out) {
+    *out << row.Name;
+}
 
 class BoxesInARowTest : public WindowTest, public ::testing::WithParamInterface<BoxesInARowCase> {};
 

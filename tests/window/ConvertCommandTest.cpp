@@ -18,6 +18,10 @@ struct ConvertCase {
     const char* Focus;     // "" when the focus stays on the convert button
 };
 
+void PrintTo(const ConvertCase& row, std::ostream* out) {
+    *out << row.Name;
+}
+
 class ConvertCommandTest : public WindowTest, public ::testing::WithParamInterface<ConvertCase> {};
 
 const char* const TargetMessage = "Вы ввели некорректную систему счисления переведённого числа!";
@@ -141,6 +145,10 @@ struct ExceptionCase {
     const char* Precision;
     const char* Text;
 };
+
+void PrintTo(const ExceptionCase& row, std::ostream* out) {
+    *out << row.Name;
+}
 
 class ConvertExceptionTest : public WindowTest,
                              public ::testing::WithParamInterface<ExceptionCase> {};

@@ -38,6 +38,10 @@ struct BaseCase {
     int Base;
 };
 
+void PrintTo(const BaseCase& row, std::ostream* out) {
+    *out << row.Name;
+}
+
 class Edit1EnterByBaseTest : public WindowTest, public ::testing::WithParamInterface<BaseCase> {};
 
 } // namespace
@@ -68,6 +72,10 @@ struct RefusedBaseCase {
     TBoxKind Kind;
     const char* Message;
 };
+
+void PrintTo(const RefusedBaseCase& row, std::ostream* out) {
+    *out << row.Name;
+}
 
 class Edit1EnterRefusedBaseTest : public WindowTest,
                                   public ::testing::WithParamInterface<RefusedBaseCase> {};

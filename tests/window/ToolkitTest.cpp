@@ -14,6 +14,10 @@ struct TitleCase {
     const char* Title;
 };
 
+void PrintTo(const TitleCase& row, std::ostream* out) {
+    *out << row.Path;
+}
+
 class DefaultTitleTest : public ::testing::TestWithParam<TitleCase> {};
 
 TEST_P(DefaultTitleTest, FileNameCutAtTheFirstDotLaterLettersLowerCase) {
@@ -31,6 +35,10 @@ struct BoxTextCase {
     const char* Message;
     const char* Text;
 };
+
+void PrintTo(const BoxTextCase& row, std::ostream* out) {
+    *out << '"' << row.Message << '"';
+}
 
 class ExceptionBoxTextTest : public ::testing::TestWithParam<BoxTextCase> {};
 
@@ -56,6 +64,10 @@ struct KeyCase {
     const char* Text;
     int Code; // -1: the key types nothing
 };
+
+void PrintTo(const KeyCase& row, std::ostream* out) {
+    *out << row.Name;
+}
 
 class TypedCharacterTest : public ::testing::TestWithParam<KeyCase> {};
 
