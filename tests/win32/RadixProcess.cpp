@@ -220,6 +220,13 @@ void RadixProcess::Click(const std::string& name) const {
     PostMessageW(control, WM_LBUTTONUP, 0, CentreOf(control));
 }
 
+void RadixProcess::MoveMouseTo(const std::string& name) const {
+    HWND control = Control(name);
+    RECT client;
+    GetClientRect(control, &client);
+    PostMessageW(control, WM_MOUSEMOVE, 0, MAKELPARAM(1, client.bottom / 2));
+}
+
 void RadixProcess::Type(const std::string& name, const std::wstring& characters) const {
     HWND control = Control(name);
     for (const wchar_t character : characters) {

@@ -32,6 +32,8 @@ public:
 
     // Input, queued in order as the program would receive it.
     void Click(const std::string& name) const;
+    // The pointer moved to the left end of a control with no button held.
+    void MoveMouseTo(const std::string& name) const;
     void Type(const std::string& name, const std::wstring& characters) const;
     // A key pressed and released on the control that has the focus.
     void PressKey(WORD virtualKey) const;

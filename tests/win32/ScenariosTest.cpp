@@ -20,6 +20,9 @@ struct Type {
     std::string Control;
     std::wstring Characters;
 };
+struct MoveMouse {
+    std::string Control;
+};
 struct Paste {
     std::string Control;
     std::wstring Text;
@@ -50,6 +53,10 @@ struct Selected {
     bool WholeText;
 };
 // A box with this caption and text (any text when none is given); it is then answered with OK.
+// The caret alone: nothing selected.
+struct NothingSelected {
+    std::string Control;
+};
 struct Box {
     std::wstring Caption;
     std::optional<std::wstring> Text;
@@ -62,8 +69,9 @@ struct DesignedWindow {};
 // Labels size themselves to their captions: in the designed font they have the designed size.
 struct DesignedLabels {};
 
-using Step = std::variant<Click, Type, Paste, Key, Minimise, Restore, Resize, Texts, Focus, Keys,
-                          Selected, Box, ScrollBars, DesignedWindow, DesignedLabels>;
+using Step =
+    std::variant<Click, MoveMouse, Type, Paste, Key, Minimise, Restore, Resize, Texts, Focus, Keys,
+                 Selected, NothingSelected, Box, ScrollBars, DesignedWindow, DesignedLabels>;
 
 struct Scenario {
     const char* Name;
@@ -129,8 +137,10 @@ const std::vector<Scenario> Scenarios{
       Keys{{}, {"Edit5"}}, Focus{"Button17"}}},
     {"ExceptionBoxInsideAnEntry",
      {Click{"Button21"}, AllKeysEnabled, Click{"Button20"}, Texts{{{"Edit2", L","}}},
-      Focus{"Button20"}, Click{"Edit1"}, Box{L"radix", L"',' is not a valid integer value."},
-      Focus{"Edit1"}, AllKeysEnabled}},
+      Paste{"Edit1", L"12345678"}, Focus{"Button20"}, Click{"Edit1"},
+      Box{L"radix", L"',' is not a valid integer value."}, Focus{"Edit1"}, AllKeysEnabled,
+      // The press that the box interrupted is spent: moving the pointer selects nothing.
+      MoveMouse{"Edit1"}, NothingSelected{"Edit1"}}},
     // The number box, then at once the box of the entry rule that the focus move runs.
     {"BoxesInARowGiveTheFocusBack",
      {Paste{"Edit2", L"abc"}, Paste{"Edit1", L"1G"}, Click{"Button17"},
@@ -178,6 +188,7 @@ public:
     explicit Driver(RadixProcess& radix) : radix_(radix) {}
 
     void operator()(const Click& step) { radix_.Click(step.Control); }
+    void operator()(const MoveMouse& step) { radix_.MoveMouseTo(step.Control); }
     void operator()(const Type& step) { radix_.Type(step.Control, step.Characters); }
     void operator()(const Paste& step) { radix_.Paste(step.Control, step.Text); }
     void operator()(const Key& step) { radix_.PressKey(step.VirtualKey); }
@@ -247,6 +258,14 @@ public:
         };
         Await([&] { return whole() == step.WholeText; });
         EXPECT_EQ(whole(), step.WholeText) << step.Control;
+    }
+    void operator()(const NothingSelected& step) {
+        const auto empty = [&] {
+            const DWORD_PTR selection = SendSelection(radix_.Control(step.Control));
+            return LOWORD(selection) == HIWORD(selection);
+        };
+        Await(empty);
+        EXPECT_TRUE(empty()) << step.Control;
     }
     void operator()(const Box& step) {
         std::optional<BoxSeen> box;

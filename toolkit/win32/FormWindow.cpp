@@ -156,13 +156,15 @@ void TFormWindow::MoveFocus(TWinControl& control, HWND handle, bool selectsAll) 
     Enter(control, handle, selectsAll);
 }
 
-void TFormWindow::MouseEntry(TWinControl& control, HWND handle) {
+bool TFormWindow::MouseEntry(TWinControl& control, HWND handle) {
     if (closing_) {
-        return;
+        return false;
     }
+    const unsigned modalRunsBefore = modalRuns_;
     entered_ = &control;
     SetFocus(handle);
     Enter(control, handle, false);
+    return GetFocus() == handle && modalRuns_ == modalRunsBefore;
 }
 
 void TFormWindow::FocusArrived(TWinControl& control, HWND handle, bool selectsAll) {
@@ -228,6 +230,20 @@ TFormWindow* TFormWindow::Holding(HWND window) {
     return reinterpret_cast<TFormWindow*>(GetWindowLongPtrW(root, GWLP_USERDATA));
 }
 
+BOOL CALLBACK TFormWindow::KeepIfVisibleForm(HWND window, LPARAM found) {
+    if (IsWindowVisible(window) && Holding(window) != nullptr) {
+        *reinterpret_cast<HWND*>(found) = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+HWND TFormWindow::VisibleOnThisThread() {
+    HWND found = nullptr;
+    EnumThreadWindows(GetCurrentThreadId(), KeepIfVisibleForm, reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
 const TFormWindow::Member* TFormWindow::Find(HWND handle) const {
     for (const Member& member : members_) {
         if (member.Handle == handle) {
@@ -273,6 +289,11 @@ LRESULT TFormWindow::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETFOCUS:
         GiveFocusBack();
         return 0;
+    case WM_ENABLE:
+        if (wParam == FALSE) {
+            ++modalRuns_;
+        }
+        break;
     case WM_SIZE:
         UpdateScrollBars();
         break;
@@ -292,9 +313,12 @@ LRESULT TFormWindow::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
             PostQuitMessage(0);
         }
         break;
-    case WM_NCDESTROY:
-        handle_ = nullptr;
-        break;
+    case WM_NCDESTROY: {
+        // The last message: the window forgets this form before its own clean-up runs.
+        HWND window = std::exchange(handle_, nullptr);
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
     default:
         break;
     }

@@ -44,8 +44,10 @@ public:
 
     // A handler's SetFocus or the Tab key: the entry runs now, once the focus has moved.
     void MoveFocus(TWinControl& control, HWND handle, bool selectsAll);
-    // A mouse press on a control that lacks the focus: an entry that selects nothing.
-    void MouseEntry(TWinControl& control, HWND handle);
+    // A mouse press on a control that lacks the focus: an entry that selects nothing. False when
+    // the press is spent: the entry moved the focus elsewhere or showed a box, which took the
+    // button's release.
+    bool MouseEntry(TWinControl& control, HWND handle);
     // A focus-in that reached a control in another way: an entry unless it is the control
     // entered last.
     void FocusArrived(TWinControl& control, HWND handle, bool selectsAll);
@@ -55,6 +57,8 @@ public:
 
     // The form window that holds a child window, or null.
     static TFormWindow* Holding(HWND window);
+    // A visible form window of this thread, or null.
+    static HWND VisibleOnThisThread();
 
 private:
     struct Member {
@@ -64,6 +68,7 @@ private:
         int TabOrder;
     };
 
+    static BOOL CALLBACK KeepIfVisibleForm(HWND window, LPARAM found);
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Receive(UINT message, WPARAM wParam, LPARAM lParam);
     void Enter(TWinControl& control, HWND handle, bool selectsAll);
@@ -86,6 +91,8 @@ private:
     SIZE extent_{};
     POINT scrolled_{};
     TWinControl* entered_ = nullptr;
+    // How often a modal box has disabled this window.
+    unsigned modalRuns_ = 0;
     bool endsApplication_ = false;
     bool closing_ = false;
 };

@@ -1,6 +1,7 @@
 #include "MessageBoxes.h"
 
 #include "Application.h"
+#include "FormWindow.h"
 #include "MessageDlg.h"
 #include "WideText.h"
 
@@ -145,6 +146,12 @@ private:
 };
 
 } // namespace
+
+ModalOwner::ModalOwner() : window_(GetActiveWindow()) {
+    if (window_ == nullptr) {
+        window_ = TFormWindow::VisibleOnThisThread();
+    }
+}
 
 ModalOwner::~ModalOwner() {
     if (window_ != nullptr && IsWindow(window_) && GetActiveWindow() != window_) {

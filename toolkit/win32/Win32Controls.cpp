@@ -103,8 +103,9 @@ std::string Win32Button::Caption() const {
 }
 
 LRESULT Win32Button::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
-    // Space clicks a focused button natively; Enter does so here.
-    if (message == WM_KEYDOWN && wParam == VK_RETURN) {
+    // Space clicks a focused button natively; Enter with no Ctrl or Shift does so here.
+    if (message == WM_KEYDOWN && wParam == VK_RETURN && GetKeyState(VK_CONTROL) >= 0 &&
+        GetKeyState(VK_SHIFT) >= 0) {
         if (OnClick) {
             Dispatch([this] { OnClick(this); });
         }

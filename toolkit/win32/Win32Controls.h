@@ -78,13 +78,9 @@ protected:
             return result;
         }
         case WM_LBUTTONDOWN:
-            // The entry runs before the press does its work; when the entry moved the focus
-            // elsewhere (a box, another field), the press is spent.
-            if (GetFocus() != this->Handle()) {
-                this->form_.MouseEntry(*this, this->Handle());
-                if (GetFocus() != this->Handle()) {
-                    return 0;
-                }
+            // The entry runs before the press does its work, which may spend the press.
+            if (GetFocus() != this->Handle() && !this->form_.MouseEntry(*this, this->Handle())) {
+                return 0;
             }
             break;
         default:
