@@ -1,6 +1,7 @@
 // The box of MessageDlg as the Win32 back end builds it, opened for real and inspected from a
 // second thread while its modal loop runs.
 
+#include "FormWindow.h"
 #include "MessageBoxes.h"
 
 #include <functional>
@@ -159,3 +160,25 @@ TEST(MessageBoxText, WrapsAtHalfTheScreenWidth) {
 }
 
 } // namespace
+
+// A box that opens while the form is not active (another program has the activation) still
+// belongs to the form: the form takes no input while the box is open.
+TEST(MessageBoxOwner, DisablesTheInactiveFormWhileItIsOpen) {
+    TFormWindow form;
+    form.SetProperties(
+        TFormProperties{"Owner", {0, 0, 300, 200}, "MS Sans Serif", {11, false}, ""});
+    ShowWindow(form.Handle(), SW_SHOWNOACTIVATE);
+    ASSERT_EQ(GetActiveWindow(), nullptr) << "the form was activated";
+    const DWORD thread = GetCurrentThreadId();
+    bool enabledWhileOpen = true;
+    auto inspection = std::async(std::launch::async, [&] {
+        return InspectAndClose(thread, [&](HWND box) {
+            enabledWhileOpen = IsWindowEnabled(form.Handle()) != FALSE;
+            PostMessageW(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
+        });
+    });
+    ShowMessageBox(TBoxKind::Information, "Information", "Radix");
+    ASSERT_TRUE(inspection.get().ClosedAsAsked);
+    EXPECT_FALSE(enabledWhileOpen);
+    EXPECT_TRUE(IsWindowEnabled(form.Handle()));
+}
