@@ -5,6 +5,7 @@
 // window must be that many times as large, at that many times its place.
 // Usage: window_screenshot PROGRAM OUTPUT.png [SCALE]
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -40,18 +41,22 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
     return atom;
 }
 
-std::string WindowName(xcb_connection_t* connection, xcb_window_t window) {
+std::string Property(xcb_connection_t* connection, xcb_window_t window, const char* property,
+                     xcb_atom_t type) {
     const xcb_get_property_cookie_t cookie =
-        xcb_get_property(connection, 0, window, Atom(connection, "_NET_WM_NAME"),
-                         Atom(connection, "UTF8_STRING"), 0, 1024);
+        xcb_get_property(connection, 0, window, Atom(connection, property), type, 0, 1024);
     xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
-    std::string name;
+    std::string value;
     if (reply != nullptr) {
-        name.assign(static_cast<const char*>(xcb_get_property_value(reply)),
-                    static_cast<std::size_t>(xcb_get_property_value_length(reply)));
+        value.assign(static_cast<const char*>(xcb_get_property_value(reply)),
+                     static_cast<std::size_t>(xcb_get_property_value_length(reply)));
         std::free(reply);
     }
-    return name;
+    return value;
+}
+
+std::string WindowName(xcb_connection_t* connection, xcb_window_t window) {
+    return Property(connection, window, "_NET_WM_NAME", Atom(connection, "UTF8_STRING"));
 }
 
 std::vector<xcb_window_t> Children(xcb_connection_t* connection, xcb_window_t window) {
@@ -172,6 +177,16 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "window_screenshot: expected %d,%d size %dx%d\n", expected.x(),
                      expected.y(), expected.width(), expected.height());
         return Fail("the window is not at its designed place and outer size");
+    }
+    // The desktop finds the program's entry, icon and name by the instance name of WM_CLASS.
+    const std::string instance =
+        QFileInfo(QString::fromLocal8Bit(argv[1])).fileName().toStdString();
+    const std::string windowClass =
+        Property(connection, found->Client, "WM_CLASS", XCB_ATOM_STRING);
+    if (windowClass.substr(0, windowClass.find('\0')) != instance) {
+        std::fprintf(stderr, "window_screenshot: WM_CLASS instance '%s'\n",
+                     windowClass.substr(0, windowClass.find('\0')).c_str());
+        return Fail("the window's WM_CLASS is not named after the program file");
     }
     const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(found->Outer);
     if (shot.size() != expected.size() || !shot.save(QString::fromLocal8Bit(argv[2]), "PNG")) {

@@ -6,13 +6,29 @@
 #include <QImageReader>
 #include <QPixmap>
 #include <array>
+#include <filesystem>
+#include <string>
+#include <system_error>
 
 TApplication Application;
 
-// The platform's window session, when this application started it.
+namespace {
+
+// The program file's name, without its folder. The command line is not read: the name comes from
+// the running executable itself, as the default title's does.
+std::string ProgramFileName() {
+    std::error_code error;
+    return std::filesystem::read_symlink("/proc/self/exe", error).filename().string();
+}
+
+} // namespace
+
+// The platform's window session, when this application started it. Its only argument is the
+// program's name, which names the windows to the desktop (WM_CLASS), so that the desktop entry of
+// the same name gives them its icon and name.
 struct TApplication::Session {
     int argc = 1;
-    std::array<char, 1> programName{}; // the command line is not read
+    std::string programName = ProgramFileName();
     std::array<char*, 2> argv{programName.data(), nullptr};
     QApplication app{argc, argv.data()};
 };
@@ -26,6 +42,7 @@ TApplication::~TApplication() {
 void TApplication::Initialize() {
     if (QCoreApplication::instance() == nullptr) {
         session_ = std::make_unique<Session>();
+        QGuiApplication::setDesktopFileName(QString::fromStdString(session_->programName));
     }
     // The format is known: without guessing it, Qt loads no image plug-in at start-up.
     QImageReader reader(QStringLiteral(":/MAINICON"), "XPM");
