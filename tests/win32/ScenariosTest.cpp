@@ -52,11 +52,11 @@ struct Selected {
     std::string Control;
     bool WholeText;
 };
-// A box with this caption and text (any text when none is given); it is then answered with OK.
 // The caret alone: nothing selected.
 struct NothingSelected {
     std::string Control;
 };
+// A box with this caption and text (any text when none is given); it is then answered with OK.
 struct Box {
     std::wstring Caption;
     std::optional<std::wstring> Text;
