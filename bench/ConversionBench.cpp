@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -100,22 +101,21 @@ void DigitLoopHardware(benchmark::State& state) {
 
 constexpr int Repetitions = 21;
 
-BENCHMARK(PipelineSoftware)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(Repetitions)
-    ->ReportAggregatesOnly();
-BENCHMARK(PipelineHardware)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(Repetitions)
-    ->ReportAggregatesOnly();
-BENCHMARK(DigitLoopSoftware)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(Repetitions)
-    ->ReportAggregatesOnly();
-BENCHMARK(DigitLoopHardware)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(Repetitions)
-    ->ReportAggregatesOnly();
+// Each benchmark in microseconds, its repetitions summed up as aggregates only.
+void RegisterBenchmarks() {
+    const std::pair<const char*, void (*)(benchmark::State&)> benchmarks[] = {
+        {"PipelineSoftware", PipelineSoftware},
+        {"PipelineHardware", PipelineHardware},
+        {"DigitLoopSoftware", DigitLoopSoftware},
+        {"DigitLoopHardware", DigitLoopHardware},
+    };
+    for (const auto& [name, function] : benchmarks) {
+        benchmark::RegisterBenchmark(name, function)
+            ->Unit(benchmark::kMicrosecond)
+            ->Repetitions(Repetitions)
+            ->ReportAggregatesOnly();
+    }
+}
 
 // The console report, keeping each benchmark's median for the ratios at the end.
 class MedianReporter : public benchmark::ConsoleReporter {
@@ -153,6 +153,7 @@ int main(int argc, char** argv) {
     std::string interleave = "--benchmark_enable_random_interleaving=true";
     arguments.insert(arguments.begin() + 1, interleave.data());
     int count = static_cast<int>(arguments.size());
+    RegisterBenchmarks();
     benchmark::Initialize(&count, arguments.data());
     argc = count;
     argv = arguments.data();

@@ -80,6 +80,15 @@ void CheckBinary(MismatchCounter& counter, const char* name, BinarySoftware soft
         name, [&] { return Describe(a) + ", " + Describe(b); }, fromSoftware, hardware(a, b));
 }
 
+void CheckTruncAndFrac(MismatchCounter& counter, Extended x) {
+    counter.Check(
+        "Trunc", [&] { return Describe(x); },
+        InSoftware([&](Outcome& o) { o.integer = x.Trunc(); }), HardwareTrunc(x));
+    counter.Check(
+        "Frac", [&] { return Describe(x); }, InSoftware([&](Outcome& o) { o.value = x.Frac(); }),
+        HardwareFrac(x));
+}
+
 struct BinaryCase {
     const char* name;
     BinarySoftware software;
@@ -132,12 +141,7 @@ TEST(ExtendedAgainstHardware, TruncAndFracMatchBitForBit) {
     MismatchCounter counter;
     for (int i = 0; i < PairsPerOperation; ++i) {
         const Extended x = source.TruncationOperand();
-        counter.Check(
-            "Trunc", [&] { return Describe(x); },
-            InSoftware([&](Outcome& o) { o.integer = x.Trunc(); }), HardwareTrunc(x));
-        counter.Check(
-            "Frac", [&] { return Describe(x); },
-            InSoftware([&](Outcome& o) { o.value = x.Frac(); }), HardwareFrac(x));
+        CheckTruncAndFrac(counter, x);
     }
     EXPECT_EQ(counter.Mismatches(), 0) << "of " << counter.Checked();
 }
@@ -173,12 +177,7 @@ TEST(ExtendedAgainstHardware, ConversionArithmeticMatchesBitForBit) {
         for (int digit = 0; digit < 40 && !x.IsZero(); ++digit) {
             CheckBinary(counter, "Multiply", SoftwareMultiply, HardwareMultiply, x, target);
             x = x * target;
-            counter.Check(
-                "Trunc", [&] { return Describe(x); },
-                InSoftware([&](Outcome& o) { o.integer = x.Trunc(); }), HardwareTrunc(x));
-            counter.Check(
-                "Frac", [&] { return Describe(x); },
-                InSoftware([&](Outcome& o) { o.value = x.Frac(); }), HardwareFrac(x));
+            CheckTruncAndFrac(counter, x);
             x = x.Frac();
         }
     }
