@@ -9,3 +9,19 @@ void Dispatch(const std::function<void()>& handler) {
         ShowExceptionBox(error.what());
     }
 }
+
+void DispatchEvent(const TNotifyEvent& event, TObject& sender) {
+    if (event) {
+        Dispatch([&] { event(&sender); });
+    }
+}
+
+char DispatchKeyPress(const TKeyPressEvent& event, TObject& sender, char typed) {
+    char key = typed;
+    bool handled = false;
+    Dispatch([&] {
+        event(&sender, key);
+        handled = true;
+    });
+    return handled ? key : '\0';
+}

@@ -156,7 +156,5 @@ void TFormWindow::Enter(TWinControl& control, QWidget& widget, bool byMouse) {
     if (auto* edit = qobject_cast<QLineEdit*>(&widget); edit != nullptr && !byMouse) {
         edit->selectAll();
     }
-    if (control.OnEnter) {
-        Dispatch([&control] { control.OnEnter(&control); });
-    }
+    DispatchEvent(control.OnEnter, control);
 }

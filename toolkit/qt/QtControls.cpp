@@ -46,13 +46,7 @@ QtLabel::QtLabel(TFormWindow& form, const TControlSpec& spec)
 
 void QtLabel::QueueClick() {
     QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (OnClick) {
-                Dispatch([this] { OnClick(this); });
-            }
-        },
-        Qt::QueuedConnection);
+        this, [this] { DispatchEvent(OnClick, *this); }, Qt::QueuedConnection);
 }
 
 void QtLabel::mousePressEvent(QMouseEvent* event) {
@@ -65,8 +59,8 @@ void QtLabel::mouseReleaseEvent(QMouseEvent* event) {
                        rect().contains(event->position().toPoint());
     pressed_ = false;
     QLabel::mouseReleaseEvent(event);
-    if (click && OnClick) {
-        Dispatch([this] { OnClick(this); });
+    if (click) {
+        DispatchEvent(OnClick, *this);
     }
 }
 
@@ -87,14 +81,9 @@ void QtEdit::keyPressEvent(QKeyEvent* event) {
         QLineEdit::keyPressEvent(event);
         return;
     }
-    char key = *typed;
-    bool handled = false;
-    Dispatch([&] {
-        OnKeyPress(this, key);
-        handled = true;
-    });
+    const char key = DispatchKeyPress(OnKeyPress, *this, *typed);
     event->accept();
-    if (!handled || key == 0) {
+    if (key == 0) {
         return; // an exception or the handler discarded the keystroke
     }
     if (key == *typed) {
@@ -111,11 +100,7 @@ QtButton::QtButton(TFormWindow& form, const TControlSpec& spec) : QtWinControl(f
     setFocusPolicy(Qt::StrongFocus);
     setAutoDefault(false);
     setText(QString::fromUtf8(spec.Caption));
-    connect(this, &QPushButton::clicked, this, [this] {
-        if (OnClick) {
-            Dispatch([this] { OnClick(this); });
-        }
-    });
+    connect(this, &QPushButton::clicked, this, [this] { DispatchEvent(OnClick, *this); });
 }
 
 void QtButton::keyPressEvent(QKeyEvent* event) {

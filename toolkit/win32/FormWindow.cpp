@@ -179,9 +179,7 @@ void TFormWindow::Enter(TWinControl& control, HWND handle, bool selectsAll) {
     if (selectsAll) {
         SendMessageW(handle, EM_SETSEL, 0, -1);
     }
-    if (control.OnEnter) {
-        Dispatch([&control] { control.OnEnter(&control); });
-    }
+    DispatchEvent(control.OnEnter, control);
 }
 
 void TFormWindow::GiveFocusBack() {
@@ -267,9 +265,8 @@ LRESULT TFormWindow::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
         // A button's click; labels report their own clicks.
         if (HIWORD(wParam) == BN_CLICKED) {
             const Member* member = Find(reinterpret_cast<HWND>(lParam));
-            if (member != nullptr && member->Focusable != nullptr && member->Control->OnClick) {
-                TControl& control = *member->Control;
-                Dispatch([&control] { control.OnClick(&control); });
+            if (member != nullptr && member->Focusable != nullptr) {
+                DispatchEvent(member->Control->OnClick, *member->Control);
             }
             return 0;
         }

@@ -45,8 +45,8 @@ LRESULT Win32Label::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
         RECT client;
         GetClientRect(Handle(), &client);
         const POINT point{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-        if (wasPressed && PtInRect(&client, point) && OnClick) {
-            Dispatch([this] { OnClick(this); });
+        if (wasPressed && PtInRect(&client, point)) {
+            DispatchEvent(OnClick, *this);
         }
         return 0;
     }
@@ -79,13 +79,8 @@ LRESULT Win32Edit::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     // The typed character goes through the filter as an 8-bit code; 0 discards it.
     const char typed = AnsiFromWide(static_cast<wchar_t>(wParam));
-    char key = typed;
-    bool handled = false;
-    Dispatch([&] {
-        OnKeyPress(this, key);
-        handled = true;
-    });
-    if (!handled || key == 0) {
+    const char key = DispatchKeyPress(OnKeyPress, *this, typed);
+    if (key == 0) {
         return 0;
     }
     if (key == typed) {
@@ -106,9 +101,7 @@ LRESULT Win32Button::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
     // Space clicks a focused button natively; Enter with no Ctrl or Shift does so here.
     if (message == WM_KEYDOWN && wParam == VK_RETURN && GetKeyState(VK_CONTROL) >= 0 &&
         GetKeyState(VK_SHIFT) >= 0) {
-        if (OnClick) {
-            Dispatch([this] { OnClick(this); });
-        }
+        DispatchEvent(OnClick, *this);
         return 0;
     }
     return Win32WinControl::Receive(message, wParam, lParam);
