@@ -3,7 +3,7 @@
 #include "DigitAlphabet.h"
 #include "Exceptions.h"
 
-#include <limits>
+#include <string>
 
 namespace {
 
@@ -64,17 +64,5 @@ std::int32_t StrToInt(std::string_view text) {
 }
 
 std::string IntToStr(std::int64_t value) {
-    std::uint64_t magnitude =
-        value < 0 ? 0u - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-    char digits[20];
-    std::size_t count = 0;
-    do {
-        digits[count++] = static_cast<char>('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
-    std::string text = value < 0 ? "-" : "";
-    while (count != 0) {
-        text += digits[--count];
-    }
-    return text;
+    return std::to_string(value);
 }
