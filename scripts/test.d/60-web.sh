@@ -1,0 +1,14 @@
+# The browser build: the engine and runtime tests built with emscripten and run under Node, the
+# CLI tests against the Node converter, and its answers against the native converter's.
+set -euo pipefail
+scripts/install-deps.sh build test web
+cmake --preset web >/dev/null
+cmake --build --preset web -j "$RADIX_JOBS"
+ctest --preset web -j "$RADIX_JOBS"
+
+# The CLI tests are a native program that starts the converter under test.
+cmake -S . -B build/web-cli -G Ninja -DCMAKE_BUILD_TYPE=Release -DRADIX_BUILD_WINDOW=OFF \
+    -DRADIX_CONVERTER_UNDER_TEST="$PWD/build/web/cli/radix-convert.js" >/dev/null
+cmake --build build/web-cli -j "$RADIX_JOBS" --target cli_tests radix-convert
+ctest --test-dir build/web-cli -R '^node\.' --no-tests=error --output-on-failure -j "$RADIX_JOBS"
+tests/web/same-answers.sh build/web-cli/cli/radix-convert build/web/cli/radix-convert.js
