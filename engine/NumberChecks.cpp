@@ -32,6 +32,11 @@ bool CheckTargetBase(std::string_view targetBaseText) {
     return targetBase >= 2 && targetBase <= 16;
 }
 
+bool CheckSourceBase(std::string_view sourceBaseText) {
+    const std::int32_t sourceBase = StrToInt(sourceBaseText);
+    return sourceBase >= 2 && sourceBase <= 16;
+}
+
 bool CheckPrecision(std::string_view precisionText) {
     return IsAllDigits(precisionText);
 }

@@ -11,6 +11,10 @@ bool IsAllDigits(std::string_view text);
 // Passes an empty text, or digits only with a value from 2 to 16.
 bool CheckTargetBase(std::string_view targetBaseText);
 
+// The source base as entering the number field judges it: read with StrToInt (EConvertError
+// propagates), passes 2 to 16.
+bool CheckSourceBase(std::string_view sourceBaseText);
+
 // Passes digits only, of any length.
 bool CheckPrecision(std::string_view precisionText);
 

@@ -6,8 +6,18 @@
 
 namespace {
 
+const std::string WrongSourceBase = "radix-convert: Вы ввели некорректную систему счисления!\n";
+
 const std::string Usage =
     "Usage: radix-convert [--from BASE] [--to BASE] [--precision N] [--] [NUMBER...]\n";
+
+// Runs the converter from a shell line; "$0" is the converter, "$@" the arguments.
+ChildResult RunThroughShell(const std::string& shellLine, const std::vector<std::string>& arguments,
+                            const std::string& input = {}) {
+    std::vector<std::string> shellArguments{"-c", shellLine, RADIX_CONVERT_PATH};
+    shellArguments.insert(shellArguments.end(), arguments.begin(), arguments.end());
+    return RunChild("/bin/sh", shellArguments, input);
+}
 
 struct CliCase {
     const char* name;
@@ -61,12 +71,34 @@ TEST(RadixConvert, ConvertsReportsAndExitsAsTheWindowWould) {
          1,
          "",
          "radix-convert: 'abc' is not a valid integer value.\n"},
+        {"a source base that is empty is 10", {"--from", "", "19"}, "", 0, "19\n", ""},
         {"source base zero",
          {"--from", "0", "1"},
          "",
          1,
          "",
-         "radix-convert: Floating point division by zero.\n"},
+         "radix-convert: Вы ввели некорректную систему счисления!\n"},
+        {"source base one", {"--from", "1", "101"}, "", 1, "", WrongSourceBase},
+        {"source base seventeen", {"--from", "17", "1"}, "", 1, "", WrongSourceBase},
+        {"a negative source base", {"--from", "-2", "11"}, "", 1, "", WrongSourceBase},
+        {"a source base that wraps to -1",
+         {"--from", "$ffffffff", "1"},
+         "",
+         1,
+         "",
+         WrongSourceBase},
+        {"a wrong source base before reading standard input",
+         {"--from", "17"},
+         "1\n",
+         1,
+         "",
+         WrongSourceBase},
+        {"a source base that is no integer before reading standard input",
+         {"--from", "1 6"},
+         "1\n",
+         1,
+         "",
+         "radix-convert: '1 6' is not a valid integer value.\n"},
         {"a value beyond 2^63 - 1",
          {"9223372036854775808"},
          "",
@@ -129,12 +161,45 @@ TEST(RadixConvert, OutputThatCannotBeWrittenIsAFailure) {
     for (const std::vector<std::string>& arguments :
          std::vector<std::vector<std::string>>{{"12"}, {"--help"}, {"--version"}}) {
         SCOPED_TRACE(arguments.front());
-        std::vector<std::string> shellArguments{"-c", "exec \"$0\" \"$@\" >/dev/full",
-                                                RADIX_CONVERT_PATH};
-        shellArguments.insert(shellArguments.end(), arguments.begin(), arguments.end());
-        const ChildResult result = RunChild("/bin/sh", shellArguments);
+        const ChildResult result = RunThroughShell("exec \"$0\" \"$@\" >/dev/full", arguments);
         EXPECT_EQ(result.ExitStatus, 1);
         EXPECT_EQ(result.Err, "radix-convert: the output could not be written\n");
+    }
+}
+
+struct ShellCase {
+    const char* name;
+    const char* shellLine;
+    int exitStatus;
+    std::string err;
+};
+
+TEST(RadixConvert, AnInputThatCannotBeReadIsAFailure) {
+    const ShellCase cases[] = {
+        {"a folder", "exec \"$0\" \"$@\" </", 1,
+         "radix-convert: standard input could not be read: Is a directory\n"},
+        {"a closed descriptor", "exec \"$0\" \"$@\" <&-", 1,
+         "radix-convert: standard input could not be read: Bad file descriptor\n"},
+    };
+    for (const ShellCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ChildResult result = RunThroughShell(c.shellLine, {"--to", "2"});
+        EXPECT_EQ(result.ExitStatus, c.exitStatus);
+        EXPECT_EQ(result.Out, "");
+        EXPECT_EQ(result.Err, c.err);
+    }
+}
+
+TEST(RadixConvert, AnEndlessInputStopsAtTheFirstFailedWrite) {
+    // Without the stop, the converter would read for ever; timeout then ends it with 124.
+    const char* const shellLines[] = {
+        "yes 12 | timeout 10 \"$0\" \"$@\" >/dev/full; echo $? >&2",
+        "trap '' PIPE; yes 12 2>/dev/null | { timeout 10 \"$0\" \"$@\"; echo $? >&2; } | true",
+    };
+    for (const char* shellLine : shellLines) {
+        SCOPED_TRACE(shellLine);
+        const ChildResult result = RunThroughShell(shellLine, {"--to", "16"});
+        EXPECT_EQ(result.Err, "radix-convert: the output could not be written\n1\n");
     }
 }
 

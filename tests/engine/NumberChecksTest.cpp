@@ -46,6 +46,24 @@ TEST(CheckTargetBase, DigitsBeyondTheIntegerRangeRaiseTheConversionError) {
         EConvertError);
 }
 
+TEST(CheckSourceBase, PassesTwoToSixteenInAnyFormStrToIntReads) {
+    const TextCase cases[] = {
+        {"2", true},           {"16", true},           {" 16", true},  {"$10", true},
+        {"0x2", true},         {"+8", true},           {"0", false},   {"1", false},
+        {"17", false},         {"-2", false},          {"$11", false}, {"$ffffffff", false},
+        {"2147483647", false}, {"-2147483648", false},
+    };
+    for (const TextCase& c : cases) {
+        EXPECT_EQ(CheckSourceBase(c.text), c.passes) << "text '" << c.text << "'";
+    }
+}
+
+TEST(CheckSourceBase, ATextThatIsNoIntegerRaisesTheConversionError) {
+    for (const char* text : {"", "abc", "16 ", "\xD0\x96"}) {
+        EXPECT_THROW(CheckSourceBase(text), EConvertError) << "text '" << text << "'";
+    }
+}
+
 TEST(CheckPrecision, PassesDigitsOfAnyLength) {
     const TextCase cases[] = {
         {"", true},     {"0", true},   {"7", true},   {"123456789012", true},

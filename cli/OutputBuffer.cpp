@@ -1,0 +1,28 @@
+#include "OutputBuffer.h"
+
+OutputBuffer::OutputBuffer(OutputStream stream, bool lineBuffered)
+    : stream_(stream), lineBuffered_(lineBuffered) {
+    pending_.reserve(Capacity);
+}
+
+void OutputBuffer::Write(std::string_view text) {
+    if (!failed_) {
+        pending_.append(text);
+    }
+}
+
+void OutputBuffer::EndLine() {
+    Write("\n");
+    // Only whole lines leave, so a character's bytes are never split between two writes.
+    if (lineBuffered_ || pending_.size() >= Capacity) {
+        Flush();
+    }
+}
+
+bool OutputBuffer::Flush() {
+    if (!failed_ && !pending_.empty()) {
+        failed_ = !WriteAll(stream_, pending_);
+        pending_.clear();
+    }
+    return !failed_;
+}

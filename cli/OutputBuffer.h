@@ -1,0 +1,28 @@
+#pragma once
+
+#include "StandardStreams.h"
+
+#include <string>
+#include <string_view>
+
+// Collects output and hands it to the platform in large writes, or after every line when a
+// reader waits for each one. After the first refused write it drops everything.
+class OutputBuffer {
+public:
+    OutputBuffer(OutputStream stream, bool lineBuffered);
+
+    void Write(std::string_view text);
+    // Ends the line; writes the collected text when line-buffered or when enough has gathered.
+    void EndLine();
+    // Writes what has been collected; false once any write has failed.
+    bool Flush();
+    bool Failed() const { return failed_; }
+
+private:
+    static constexpr std::size_t Capacity = 64 * 1024;
+
+    OutputStream stream_;
+    bool lineBuffered_;
+    bool failed_ = false;
+    std::string pending_;
+};

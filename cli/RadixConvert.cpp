@@ -1,0 +1,141 @@
+// radix-convert: the window's conversion on the command line.
+#include "RadixConvert.h"
+
+#include "CommandLine.h"
+#include "ConvertPipeline.h"
+#include "ExceptionText.h"
+#include "Exceptions.h"
+#include "LineReader.h"
+#include "NumberChecks.h"
+#include "OutputBuffer.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace {
+
+const char* const HelpText =
+    "Converts numbers from one base (2 to 16) into another, as the Radix window does.\n"
+    "\n"
+    "  --from BASE       base of the numbers, 2 to 16 (default 10)\n"
+    "  --to BASE         base to convert into, 2 to 16 (default 10)\n"
+    "  --precision N     digits after the comma at most, cut, not rounded (default 0)\n"
+    "  --help            show this help\n"
+    "  --version         show the version\n"
+    "\n"
+    "A NUMBER is an integer part and an optional fraction after ',' or '.'. Without a NUMBER,\n"
+    "the numbers are read from standard input, one a line. Each result goes on its own line.\n"
+    "Exit status: 0 all converted, 1 a conversion was refused, the source base is wrong, or the\n"
+    "input could not be read or the output written, 2 a usage error.\n";
+
+const char* const WrongSourceBaseMessage = "Вы ввели некорректную систему счисления!";
+
+// Writes a diagnostic after the results printed so far, so that both keep their order when they
+// go to the same place.
+void Report(OutputBuffer& out, std::string_view message) {
+    out.Flush();
+    WriteAll(OutputStream::Error, "radix-convert: " + std::string(message) + "\n");
+}
+
+// The window checks the source base when the number field is entered, before any number is
+// typed; the converter has no field to enter, so it makes that check once, before the first
+// number. An empty base is the default 10, as the convert command would make it.
+std::optional<std::string> SourceBaseRefusal(const ConvertFields& fields) {
+    ConvertFields defaulted = fields;
+    ApplyDefaults(defaulted);
+    try {
+        if (!CheckSourceBase(defaulted.SourceBase)) {
+            return WrongSourceBaseMessage;
+        }
+    } catch (const Exception& error) {
+        return ExceptionBoxText(error.Message());
+    }
+    return std::nullopt;
+}
+
+// Prints the result, or the text the window would show for the refusal; false when refused.
+bool ConvertAndPrint(const ConvertFields& fields, OutputBuffer& out) {
+    std::string refusal;
+    try {
+        const ConvertOutcome outcome = ConvertFieldTexts(fields);
+        if (outcome.Fault == ConvertFault::None) {
+            out.Write(outcome.ResultText);
+            out.EndLine();
+            return true;
+        }
+        refusal = FaultMessage(outcome.Fault);
+    } catch (const Exception& error) {
+        refusal = ExceptionBoxText(error.Message());
+    }
+    Report(out, refusal);
+    return false;
+}
+
+int ConvertAll(const ConvertRequest& request, OutputBuffer& out) {
+    if (const std::optional<std::string> refusal = SourceBaseRefusal(request.Fields)) {
+        Report(out, *refusal);
+        return 1;
+    }
+    bool allConverted = true;
+    ConvertFields fields = request.Fields;
+    // False once the output is lost: converting more would only be thrown away.
+    auto convert = [&](std::string_view number) {
+        fields.Number.assign(number);
+        allConverted = ConvertAndPrint(fields, out) && allConverted;
+        return !out.Failed();
+    };
+    if (!request.Numbers.empty()) {
+        for (const std::string& number : request.Numbers) {
+            if (!convert(number)) {
+                break;
+            }
+        }
+        return allConverted ? 0 : 1;
+    }
+    LineReader reader;
+    std::string_view line;
+    while (reader.NextLine(line)) {
+        if (!convert(line)) {
+            return 1;
+        }
+    }
+    if (!reader.Problem().empty()) {
+        Report(out, "standard input could not be read: " + reader.Problem());
+        return 1;
+    }
+    return allConverted ? 0 : 1;
+}
+
+// Results that never reached their destination (a full disk, a closed pipe) are a failure, not
+// a success.
+int Finished(OutputBuffer& out, int status) {
+    if (!out.Flush()) {
+        WriteAll(OutputStream::Error, "radix-convert: the output could not be written\n");
+        return 1;
+    }
+    return status;
+}
+
+} // namespace
+
+int RunRadixConvert(const std::vector<std::string>& arguments) {
+    const ParsedCommandLine parsed = ParseCommandLine(arguments);
+    OutputBuffer out(OutputStream::Output, IsTerminal(OutputStream::Output));
+    switch (parsed.What) {
+    case ParsedCommandLine::Action::Help:
+        out.Write(UsageLine);
+        out.Write("\n\n");
+        out.Write(HelpText);
+        return Finished(out, 0);
+    case ParsedCommandLine::Action::Version:
+        out.Write("radix-convert " RADIX_VERSION "\n");
+        return Finished(out, 0);
+    case ParsedCommandLine::Action::UsageError:
+        WriteAll(OutputStream::Error, "radix-convert: " + parsed.Problem + "\n" + UsageLine + "\n");
+        return 2;
+    case ParsedCommandLine::Action::Convert:
+        break;
+    }
+    return Finished(out, ConvertAll(parsed.Request, out));
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The whole converter: the arguments (UTF-8, without the program's name) in, the exit status out.
+int RunRadixConvert(const std::vector<std::string>& arguments);

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+
+// The process's standard streams as the platform gives them; every text is UTF-8.
+
+enum class OutputStream { Output, Error };
+
+// True when the stream goes to a terminal (a console), where a person reads each line as it
+// comes.
+bool IsTerminal(OutputStream stream);
+
+// Writes every byte of the text; false when the platform refused a write.
+bool WriteAll(OutputStream stream, std::string_view text);
+
+struct InputChunk {
+    std::size_t Size = 0; // bytes placed in the buffer; 0 with no Problem is the end of input
+    std::string Problem;  // why the read failed; empty when it did not
+};
+
+// Reads the next bytes of standard input into the buffer, waiting until some arrive. The buffer
+// holds at least 16 bytes.
+InputChunk ReadInput(std::span<char> buffer);
