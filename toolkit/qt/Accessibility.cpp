@@ -85,3 +85,8 @@ QAccessibleInterface* InterfaceFor(const QString&, QObject* object) {
 void InstallAccessibleInterfaces() {
     QAccessible::installFactory(&InterfaceFor);
 }
+
+void AnnounceFocus(QWidget& widget) {
+    QAccessibleEvent focus(&widget, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
+}

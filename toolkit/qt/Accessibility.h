@@ -6,3 +6,8 @@
 
 // Registers the interfaces with Qt; idempotent. Must run before the widgets are first queried.
 void InstallAccessibleInterfaces();
+
+class QWidget;
+
+// Tells assistive technology that the widget has the focus.
+void AnnounceFocus(QWidget& widget);

@@ -4,6 +4,7 @@
 #include "Controls.h"
 #include "Dispatch.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QLineEdit>
@@ -157,4 +158,17 @@ void TFormWindow::Enter(TWinControl& control, QWidget& widget, bool byMouse) {
         edit->selectAll();
     }
     DispatchEvent(control.OnEnter, control);
+}
+
+void TFormWindow::AnnounceFocusWhenSettled() {
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            // A box opened meanwhile tells its own focus when it closes.
+            if (closing_ || entered_ == nullptr || QApplication::activeModalWidget() != nullptr) {
+                return;
+            }
+            AnnounceFocus(*dynamic_cast<QWidget*>(entered_));
+        },
+        Qt::QueuedConnection);
 }

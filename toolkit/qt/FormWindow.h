@@ -37,6 +37,12 @@ public:
     // A handler's SetFocus: the entry runs now, whether or not Qt delivers the focus at once.
     void MoveFocus(TWinControl& control, QWidget& widget);
 
+    // After a box: once the event being handled is done and no box is open, assistive technology
+    // is told again which control the form entered last. Qt reports a control's focus only after
+    // its focus-in handler has returned, so when an entry rule opened a box and moved the focus
+    // on, Qt's report names the control left behind, after the one that has the focus.
+    void AnnounceFocusWhenSettled();
+
     // From now on no focus change is an entry; the form is going away.
     void EndEntries() { closing_ = true; }
 

@@ -117,4 +117,7 @@ void ShowMessageBox(TBoxKind kind, const std::string& caption, const std::string
     if (window != nullptr) {
         window->activateWindow();
     }
+    if (auto* form = dynamic_cast<TFormWindow*>(window.data())) {
+        form->AnnounceFocusWhenSettled();
+    }
 }
