@@ -11,7 +11,10 @@
 #include <string>
 #include <vector>
 
-TEST_F(WindowTest, WindowAtItsDesignedPlaceAndOuterSize) {
+// A suite of its own, so that the run under Qt's scaling by 2 can select these by the suite's name.
+using GeometryTest = WindowTest;
+
+TEST_F(GeometryTest, WindowAtItsDesignedPlaceAndOuterSize) {
     const QWidget& window = form->Window();
     EXPECT_EQ(window.frameGeometry(), QRect(282, 137, 634, 513));
     EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
@@ -21,7 +24,7 @@ TEST_F(WindowTest, WindowAtItsDesignedPlaceAndOuterSize) {
     EXPECT_FALSE(window.isMinimized());
 }
 
-TEST_F(WindowTest, ScrollBarsOnlyWhenTheClientIsSmallerThanTheControls) {
+TEST_F(GeometryTest, ScrollBarsOnlyWhenTheClientIsSmallerThanTheControls) {
     // What the controls need: designed, they reach to x 612 and y 469; the labels take the size
     // of their captions in the fallback font, which may differ by a pixel.
     QRect extent;
@@ -127,7 +130,7 @@ std::string CaptionOf(const TControl* control) {
 
 } // namespace
 
-TEST_F(WindowTest, EveryControlAtItsDesignedPlaceSizeCaptionFontAndState) {
+TEST_F(GeometryTest, EveryControlAtItsDesignedPlaceSizeCaptionFontAndState) {
     for (const DesignedControl& designed : Designed) {
         SCOPED_TRACE(designed.Name);
         const TControl* control = Control(designed.Name);
@@ -157,7 +160,7 @@ TEST_F(WindowTest, EveryControlAtItsDesignedPlaceSizeCaptionFontAndState) {
     }
 }
 
-TEST_F(WindowTest, TheFocusChainFollowsTheTabOrder) {
+TEST_F(GeometryTest, TheFocusChainFollowsTheTabOrder) {
     std::vector<std::string> chain;
     const QWidget* widget = &WidgetOf(form->Edit1);
     do {
@@ -170,11 +173,11 @@ TEST_F(WindowTest, TheFocusChainFollowsTheTabOrder) {
     EXPECT_EQ(chain, std::vector<std::string>(std::begin(TabOrder), std::end(TabOrder)));
 }
 
-TEST_F(WindowTest, NoTwoControlsOverlapAndNoCaptionIsCut) {
+TEST_F(GeometryTest, NoTwoControlsOverlapAndNoCaptionIsCut) {
     ExpectNoOverlapAndNoCutCaption(form->Window());
 }
 
-TEST_F(WindowTest, FontsAreTheFallbackOfTheDesignedFamilyWithCyrillic) {
+TEST_F(GeometryTest, FontsAreTheFallbackOfTheDesignedFamilyWithCyrillic) {
     const QFontInfo info(WidgetOf(form->Label2).font());
     EXPECT_EQ(info.family(), "Liberation Sans");
     EXPECT_EQ(info.pixelSize(), 11);
