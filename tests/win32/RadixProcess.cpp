@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <commctrl.h>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -275,6 +276,13 @@ HWND RadixProcess::FindBox() const {
         }
     }
     return nullptr;
+}
+
+bool RadixProcess::TipShown() const {
+    const std::vector<HWND> windows = ThreadWindows(process_.dwThreadId);
+    return std::any_of(windows.begin(), windows.end(), [](HWND window) {
+        return IsWindowVisible(window) && _wcsicmp(ClassOf(window).c_str(), TOOLTIPS_CLASSW) == 0;
+    });
 }
 
 std::optional<BoxSeen> RadixProcess::OpenBox() const {

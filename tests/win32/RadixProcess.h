@@ -24,6 +24,7 @@ public:
     RadixProcess& operator=(const RadixProcess&) = delete;
 
     HWND Window() const { return window_; }
+    DWORD ProcessId() const { return process_.dwProcessId; }
     // A control by its name in the form description ("Edit2", "Button17", "Label10"), found by
     // its class and its designed place in the window.
     HWND Control(const std::string& name) const;
@@ -45,6 +46,10 @@ public:
 
     std::wstring Text(const std::string& name) const;
     bool Enabled(const std::string& name) const;
+
+    // Whether the program shows a tooltip, such as the balloon of a field that refused a
+    // character.
+    bool TipShown() const;
 
     // The box that the program shows, if any.
     std::optional<BoxSeen> OpenBox() const;

@@ -65,13 +65,15 @@ struct ScrollBars {
     bool Horizontal;
     bool Vertical;
 };
+// No tooltip: a refused character shows no balloon.
+struct NoTip {};
 struct DesignedWindow {};
 // Labels size themselves to their captions: in the designed font they have the designed size.
 struct DesignedLabels {};
 
 using Step =
     std::variant<Click, MoveMouse, Type, Paste, Key, Minimise, Restore, Resize, Texts, Focus, Keys,
-                 Selected, NothingSelected, Box, ScrollBars, DesignedWindow, DesignedLabels>;
+                 Selected, NothingSelected, Box, NoTip, ScrollBars, DesignedWindow, DesignedLabels>;
 
 struct Scenario {
     const char* Name;
@@ -159,7 +161,7 @@ const std::vector<Scenario> Scenarios{
       Key{VK_TAB}, Focus{"Button18"}, Key{VK_TAB}, Focus{"Button19"}, Key{VK_TAB},
       Focus{"Button21"}, Key{VK_TAB}, Box{L"Warning", NoSourceBase}, Focus{"Edit2"}}},
     {"TypedCharactersAndTheKeypad",
-     {Type{"Edit2", L"1a,5ж-"}, Texts{{{"Edit2", L"15"}}}, Click{"Button1"},
+     {Type{"Edit2", L"1a,5ж-"}, Texts{{{"Edit2", L"15"}}}, NoTip{}, Click{"Button1"},
       Texts{{{"Edit2", L"151"}}}, Focus{"Edit2"}, Selected{"Edit2", true}, Click{"Button18"},
       Texts{{{"Edit2", L"15"}}}, Click{"Edit1"}, Focus{"Edit1"},
       Keys{Join(DecimalKeys, {"Button11", "Button12", "Button13", "Button14", "Button15"}),
@@ -279,6 +281,10 @@ public:
         // Another box may follow at once: it is this one that must go.
         EXPECT_TRUE(Eventually([&] { return IsWindowVisible(box->Window) == FALSE; }))
             << "the box did not close";
+    }
+    void operator()(const NoTip&) {
+        Await([&] { return !radix_.TipShown(); });
+        EXPECT_FALSE(radix_.TipShown()) << "a tooltip is shown";
     }
     void operator()(const DesignedWindow&) {
         RECT outer;
