@@ -1,6 +1,8 @@
 #include "Extended.h"
 
-#include "Exceptions.h"
+#include "ExtendedFaults.h"
+#include "ExtendedFormat.h"
+#include "ExtendedRounding.h"
 #include "WideUnsigned.h"
 
 #include <bit>
@@ -13,8 +15,6 @@
 namespace {
 
 using namespace extended_detail;
-
-constexpr std::uint64_t QuietBit = 0x4000000000000000u;
 
 enum class Kind { Zero, Finite, Infinity, QuietNaN, SignalingNaN, Unsupported };
 
@@ -63,28 +63,6 @@ Extended Infinity(bool negative) {
 
 Extended Zero(bool negative) {
     return Extended::FromBits(negative, 0, 0);
-}
-
-// Shifts high:low right by count bits, folding every bit shifted out into the lowest bit.
-void ShiftRightSticky(std::uint64_t& high, std::uint64_t& low, std::int32_t count) {
-    if (count <= 0) {
-        return;
-    }
-    if (count >= 128) {
-        low = (high | low) != 0 ? 1u : 0u;
-        high = 0;
-        return;
-    }
-    if (count >= 64) {
-        const int bits = count - 64;
-        const std::uint64_t lost = bits == 0 ? low : (low | (high << (64 - bits)));
-        low = (bits == 0 ? high : high >> bits) | (lost != 0 ? 1u : 0u);
-        high = 0;
-        return;
-    }
-    const std::uint64_t lost = low << (64 - count);
-    low = (low >> count) | (high << (64 - count)) | (lost != 0 ? 1u : 0u);
-    high >>= count;
 }
 
 // NaNs and refused encodings among two operands. Returns true with the result in result when the
@@ -157,6 +135,31 @@ Extended AddFinite(Unpacked a, Unpacked b) {
     return RoundAndPack(a.negative, exponent, high, low);
 }
 
+// The quotient of two finite nonzero values with normalised significands a and b whose unbiased
+// exponents differ by exponentDifference.
+Extended DivideFinite(bool negative, std::int32_t exponentDifference, std::uint64_t a,
+                      std::uint64_t b) {
+    // The quotient of the significands lies in (1/2, 2); scale the dividend so that it fits 64
+    // bits with its top bit set.
+    std::int32_t exponent = exponentDifference;
+    std::uint64_t dividendHigh = a, dividendLow = 0;
+    if (a >= b) {
+        dividendLow = dividendHigh << 63;
+        dividendHigh >>= 1;
+    } else {
+        --exponent;
+    }
+    std::uint64_t remainder;
+    const std::uint64_t quotient = wide::DivideFull(dividendHigh, dividendLow, b, remainder);
+    // The remainder against half the divisor gives the rounding bit and the sticky bit.
+    std::uint64_t low = 0;
+    if (remainder != 0) {
+        const std::uint64_t rest = b - remainder;
+        low = remainder > rest ? IntegerBit | 1u : remainder == rest ? IntegerBit : 1u;
+    }
+    return RoundAndPack(negative, exponent, quotient, low);
+}
+
 Extended Add(Extended aBits, Extended bBits, bool negateB) {
     Unpacked a = Unpack(aBits);
     Unpacked b = Unpack(bBits);
@@ -186,24 +189,6 @@ Extended Add(Extended aBits, Extended bBits, bool negateB) {
 } // namespace
 
 namespace extended_detail {
-
-#if defined(__GNUC__)
-#define RADIX_COLD __attribute__((cold, noinline))
-#else
-#define RADIX_COLD
-#endif
-
-[[noreturn]] RADIX_COLD void RaiseOverflow() {
-    throw EOverflow();
-}
-
-RADIX_COLD void Denormalise(std::uint64_t& high, std::uint64_t& low, std::int32_t biased) {
-    ShiftRightSticky(high, low, 1 - biased);
-}
-
-[[noreturn]] RADIX_COLD void RaiseInvalid() {
-    throw EInvalidOp();
-}
 
 std::int64_t TruncOther(Extended value) {
     const Unpacked x = Unpack(value);
@@ -290,29 +275,10 @@ Extended operator/(Extended aBits, Extended bBits) {
         if (a.kind == Kind::Zero) {
             RaiseInvalid();
         }
-        throw EZeroDivide();
+        RaiseZeroDivide();
     }
     if (a.kind == Kind::Zero) {
         return Zero(negative);
     }
-    // The quotient of the significands lies in (1/2, 2); scale the dividend so that it fits 64
-    // bits with its top bit set.
-    std::int32_t exponent = a.exponent - b.exponent;
-    std::uint64_t dividendHigh = a.significand, dividendLow = 0;
-    if (a.significand >= b.significand) {
-        dividendLow = dividendHigh << 63;
-        dividendHigh >>= 1;
-    } else {
-        --exponent;
-    }
-    std::uint64_t remainder;
-    const std::uint64_t quotient =
-        wide::DivideFull(dividendHigh, dividendLow, b.significand, remainder);
-    // The remainder against half the divisor gives the rounding bit and the sticky bit.
-    std::uint64_t low = 0;
-    if (remainder != 0) {
-        const std::uint64_t rest = b.significand - remainder;
-        low = remainder > rest ? IntegerBit | 1u : remainder == rest ? IntegerBit : 1u;
-    }
-    return RoundAndPack(negative, exponent, quotient, low);
+    return DivideFinite(negative, a.exponent - b.exponent, a.significand, b.significand);
 }

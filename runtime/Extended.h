@@ -1,5 +1,9 @@
 #pragma once
 
+#include "ExtendedFormat.h"
+#include "ExtendedRounding.h"
+#include "WideUnsigned.h"
+
 #include <cstdint>
 
 // The 80-bit extended format in software: sign, 15-bit biased exponent (bias 16383) and a 64-bit
@@ -11,20 +15,20 @@
 class Extended {
 public:
     constexpr Extended() = default; // +0
+    // Implicit, so that an operation can return what the rounding routine packed.
+    constexpr Extended(extended_detail::Encoding bits) : bits_(bits) {}
 
     static constexpr Extended FromBits(bool negative, std::uint16_t biasedExponent,
                                        std::uint64_t significand) {
-        return Extended(
-            static_cast<std::uint16_t>((negative ? 0x8000u : 0u) | (biasedExponent & 0x7FFFu)),
-            significand);
+        return extended_detail::Encode(negative, biasedExponent, significand);
     }
     static Extended FromInt64(std::int64_t value); // exact
 
-    bool Negative() const { return (signExponent_ & 0x8000u) != 0; }
-    std::uint16_t BiasedExponent() const { return signExponent_ & 0x7FFFu; }
-    std::uint64_t Significand() const { return significand_; }
+    bool Negative() const { return (bits_.signExponent & 0x8000u) != 0; }
+    std::uint16_t BiasedExponent() const { return bits_.signExponent & 0x7FFFu; }
+    std::uint64_t Significand() const { return bits_.significand; }
 
-    bool IsZero() const { return BiasedExponent() == 0 && significand_ == 0; } // +0 and -0
+    bool IsZero() const { return BiasedExponent() == 0 && bits_.significand == 0; } // +0 and -0
     std::int64_t Trunc() const; // toward zero; EInvalidOp when out of the signed 64-bit range
     Extended Frac() const;      // the value minus its truncation, exact, with the value's sign
 
@@ -35,16 +39,107 @@ public:
 
     // Bitwise identity of the 80-bit encodings (so +0 and -0 differ).
     friend constexpr bool SameBits(Extended a, Extended b) {
-        return a.signExponent_ == b.signExponent_ && a.significand_ == b.significand_;
+        return a.bits_.signExponent == b.bits_.signExponent &&
+               a.bits_.significand == b.bits_.significand;
     }
 
 private:
-    constexpr Extended(std::uint16_t signExponent, std::uint64_t significand)
-        : signExponent_(signExponent), significand_(significand) {}
-
-    std::uint16_t signExponent_ = 0;
-    std::uint64_t significand_ = 0;
+    extended_detail::Encoding bits_;
 };
 
-// The rounding step and the digit loop's common case, inline.
-#include "ExtendedInline.h"
+// The common case of the digit loop, inline: multiplication of normal numbers, truncation and the
+// fractional part, which a conversion runs once per digit. Every other operand goes to the general
+// routines in Extended.cpp.
+namespace extended_detail {
+
+// A normal number (not zero, denormal, infinity, NaN or refused encoding): the common case, which
+// needs no unpacking.
+inline bool IsNormal(Extended x) {
+    return static_cast<std::uint16_t>(x.BiasedExponent() - 1u) < MaxBiasedExponent - 1u &&
+           (x.Significand() & IntegerBit) != 0;
+}
+
+// The product of two finite nonzero values with normalised significands a and b whose unbiased
+// exponents add up to exponentSum.
+inline Extended MultiplyFinite(bool negative, std::int32_t exponentSum, std::uint64_t a,
+                               std::uint64_t b) {
+    std::uint64_t low;
+    std::uint64_t high = wide::MultiplyFull(a, b, low);
+    std::int32_t exponent = exponentSum + 1;
+    if ((high & IntegerBit) == 0) {
+        high = (high << 1) | (low >> 63);
+        low <<= 1;
+        --exponent;
+    }
+    return RoundAndPack(negative, exponent, high, low);
+}
+
+// Truncation of a finite value: out of the signed 64-bit range is an invalid operation.
+inline std::int64_t TruncFinite(bool negative, std::int32_t exponent, std::uint64_t significand) {
+    if (exponent < 0) {
+        return 0;
+    }
+    if (exponent > 63) {
+        RaiseInvalid();
+    }
+    const std::uint64_t magnitude = significand >> (63 - exponent);
+    if (negative) {
+        if (magnitude > IntegerBit) {
+            RaiseInvalid();
+        }
+        return static_cast<std::int64_t>(0u - magnitude);
+    }
+    if (magnitude >= IntegerBit) {
+        RaiseInvalid();
+    }
+    return static_cast<std::int64_t>(magnitude);
+}
+
+// The fractional part of a normal number x with the given unbiased exponent. An integral value
+// gives +0, as x - x does when rounding toward zero.
+inline Extended FracNormal(Extended x, std::int32_t exponent) {
+    if (exponent < 0) {
+        return x;
+    }
+    if (exponent >= 63) {
+        return Extended();
+    }
+    const std::uint64_t fraction = x.Significand() & (FractionBits >> exponent);
+    if (fraction == 0) {
+        return Extended();
+    }
+    return PackExact(x.Negative(), exponent, fraction);
+}
+
+// The general routines, for operands that are not all normal numbers.
+Extended MultiplyOther(Extended a, Extended b);
+std::int64_t TruncOther(Extended x);
+Extended FracOther(Extended x);
+
+} // namespace extended_detail
+
+inline Extended operator*(Extended a, Extended b) {
+    using namespace extended_detail;
+    if (IsNormal(a) && IsNormal(b)) {
+        return MultiplyFinite(a.Negative() != b.Negative(),
+                              a.BiasedExponent() + b.BiasedExponent() - 2 * ExponentBias,
+                              a.Significand(), b.Significand());
+    }
+    return MultiplyOther(a, b);
+}
+
+inline std::int64_t Extended::Trunc() const {
+    using namespace extended_detail;
+    if (IsNormal(*this)) {
+        return TruncFinite(Negative(), BiasedExponent() - ExponentBias, Significand());
+    }
+    return TruncOther(*this);
+}
+
+inline Extended Extended::Frac() const {
+    using namespace extended_detail;
+    if (IsNormal(*this)) {
+        return FracNormal(*this, BiasedExponent() - ExponentBias);
+    }
+    return FracOther(*this);
+}

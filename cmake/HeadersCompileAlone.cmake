@@ -1,0 +1,28 @@
+# Every header compiles on its own: for each header in the given folders, a generated source that
+# includes that header alone, built as part of an object library with the include folders,
+# definitions and libraries of the target whose code the header belongs to. A header that leans on
+# another being included before it then fails the build.
+function(radix_headers_compile_alone target)
+    set(sources)
+    foreach(folder IN LISTS ARGN)
+        file(GLOB headers CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.h)
+        foreach(header IN LISTS headers)
+            file(RELATIVE_PATH name ${PROJECT_SOURCE_DIR} ${header})
+            string(MAKE_C_IDENTIFIER ${name} id)
+            set(source ${CMAKE_CURRENT_BINARY_DIR}/${id}.cpp)
+            file(CONFIGURE OUTPUT ${source} CONTENT "#include \"${header}\"\n")
+            list(APPEND sources ${source})
+        endforeach()
+    endforeach()
+    if(NOT sources)
+        message(FATAL_ERROR "radix_headers_compile_alone: no header in ${ARGN}")
+    endif()
+    set(check ${target}_headers_alone)
+    add_library(${check} OBJECT ${sources})
+    foreach(property INCLUDE_DIRECTORIES COMPILE_DEFINITIONS COMPILE_OPTIONS LINK_LIBRARIES)
+        get_target_property(values ${target} ${property})
+        if(values)
+            set_property(TARGET ${check} APPEND PROPERTY ${property} ${values})
+        endif()
+    endforeach()
+endfunction()

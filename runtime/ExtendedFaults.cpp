@@ -1,0 +1,25 @@
+#include "ExtendedFaults.h"
+
+#include "Exceptions.h"
+
+namespace extended_detail {
+
+#if defined(__GNUC__)
+#define RADIX_COLD __attribute__((cold, noinline))
+#else
+#define RADIX_COLD
+#endif
+
+[[noreturn]] RADIX_COLD void RaiseOverflow() {
+    throw EOverflow();
+}
+
+[[noreturn]] RADIX_COLD void RaiseInvalid() {
+    throw EInvalidOp();
+}
+
+[[noreturn]] RADIX_COLD void RaiseZeroDivide() {
+    throw EZeroDivide();
+}
+
+} // namespace extended_detail
