@@ -6,21 +6,10 @@
 #include "FormDescription.h"
 
 #include <memory>
-#include <string>
 #include <type_traits>
+#include <variant>
 
 class TFormWindow; // the back end's window
-
-// The parts of a control's description that the back end needs.
-struct TControlSpec {
-    const char* Name;
-    TBounds Bounds;
-    const char* Caption;
-    TFontSpec Font;
-    bool Enabled;
-    int TabOrder;
-    TAccessibility Accessible = {};
-};
 
 class TForm : public TObject {
 public:
@@ -45,10 +34,13 @@ protected:
     void Build(Form& self, const TFormDescription<Form>& description);
 
 private:
+    template <class Form, class Control, class Events>
+    void BuildControl(Form& self, const TControlRow<Form, Control, Events>& row);
+
     void SetProperties(const TFormProperties& properties);
-    TLabel* AddLabel(const TControlSpec& spec);
-    TEdit* AddEdit(const TControlSpec& spec);
-    TButton* AddButton(const TControlSpec& spec);
+    TLabel* AddLabel(const TControlLayout& layout);
+    TEdit* AddEdit(const TControlLayout& layout);
+    TButton* AddButton(const TControlLayout& layout);
     // Sets the tab cycle, the scrolled extent and the active control once every control exists.
     void FinishBuild(const TFormProperties& properties);
 
@@ -60,35 +52,37 @@ void TForm::Build(Form& self, const TFormDescription<Form>& description) {
     static_assert(std::is_base_of_v<TForm, Form>);
     SetProperties(description.Properties);
     for (const TControlDescription<Form>& row : description.Controls) {
-        const TControlSpec spec{row.Name,    row.Bounds,   row.Caption,   row.Font,
-                                row.Enabled, row.TabOrder, row.Accessible};
-        TControl* control = std::visit(
-            [&](auto field) -> TControl* {
-                using Pointer = std::remove_reference_t<decltype(self.*field)>;
-                Pointer created;
-                if constexpr (std::is_same_v<Pointer, TLabel*>) {
-                    created = AddLabel(spec);
-                } else if constexpr (std::is_same_v<Pointer, TEdit*>) {
-                    created = AddEdit(spec);
-                } else {
-                    created = AddButton(spec);
-                }
-                self.*field = created;
-                return created;
-            },
-            row.Field);
-        if (auto handler = row.Events.OnClick) {
-            control->OnClick = [&self, handler](TObject* sender) { (self.*handler)(sender); };
-        }
-        if (auto handler = row.Events.OnEnter) {
-            static_cast<TWinControl*>(control)->OnEnter = [&self, handler](TObject* sender) {
-                (self.*handler)(sender);
-            };
-        }
-        if (auto handler = row.Events.OnKeyPress) {
-            static_cast<TEdit*>(control)->OnKeyPress =
-                [&self, handler](TObject* sender, char& key) { (self.*handler)(sender, key); };
-        }
+        std::visit([&](const auto& typed) { BuildControl(self, typed); }, row);
     }
     FinishBuild(description.Properties);
+}
+
+template <class Form, class Control, class Events>
+void TForm::BuildControl(Form& self, const TControlRow<Form, Control, Events>& row) {
+    Control* control = nullptr;
+    if constexpr (std::is_same_v<Control, TLabel>) {
+        control = AddLabel(row.Layout);
+    } else if constexpr (std::is_same_v<Control, TEdit>) {
+        control = AddEdit(row.Layout);
+    } else {
+        static_assert(std::is_same_v<Control, TButton>);
+        control = AddButton(row.Layout);
+    }
+    self.*row.Field = control;
+    const Events& events = row.Bindings;
+    if (auto handler = events.OnClick) {
+        control->OnClick = [&self, handler](TObject* sender) { (self.*handler)(sender); };
+    }
+    if constexpr (requires { events.OnEnter; }) {
+        if (auto handler = events.OnEnter) {
+            control->OnEnter = [&self, handler](TObject* sender) { (self.*handler)(sender); };
+        }
+    }
+    if constexpr (requires { events.OnKeyPress; }) {
+        if (auto handler = events.OnKeyPress) {
+            control->OnKeyPress = [&self, handler](TObject* sender, char& key) {
+                (self.*handler)(sender, key);
+            };
+        }
+    }
 }

@@ -11,8 +11,8 @@ class TLabel;
 class TEdit;
 class TButton;
 
-// A character height in pixels ("MS Sans Serif" 8 pt at 96 dpi is 11 px).
-struct TFontSpec {
+// A character height in pixels ("MS Sans Serif" 8 pt at 96 dpi is 11 px) and the weight.
+struct TFontStyle {
     int Height;
     bool Bold;
 };
@@ -33,31 +33,61 @@ struct TAccessibility {
     const char* Description = nullptr;
 };
 
-// The form's field that refers to the control; its type gives the control's class.
-template <class Form>
-using TComponentField = std::variant<TLabel * Form::*, TEdit * Form::*, TButton * Form::*>;
+// A control's name, place and look: what a back end needs to create it. A label's bounds give its
+// place; its size follows its caption.
+struct TControlLayout {
+    const char* Name;
+    TBounds Bounds; // in client coordinates
+    const char* Caption;
+    TFontStyle Font;
+    bool Enabled;
+    int TabOrder; // NoTabOrder for controls outside the tab cycle
+    TAccessibility Accessible = {};
+};
 
-// Handlers bound to the control's events; null leaves an event unbound.
+// Handlers that each kind of control can raise; null leaves an event unbound. A row offers only
+// the events of its control's class, so a handler bound to an event the control lacks does not
+// compile.
 template <class Form>
-struct TEventBindings {
+struct TLabelEvents {
+    void (Form::*OnClick)(TObject* Sender) = nullptr;
+};
+
+template <class Form>
+struct TEditEvents {
     void (Form::*OnClick)(TObject* Sender) = nullptr;
     void (Form::*OnEnter)(TObject* Sender) = nullptr;
     void (Form::*OnKeyPress)(TObject* Sender, char& Key) = nullptr;
 };
 
-// One control. A label's bounds give its place; its size follows its caption.
 template <class Form>
-struct TControlDescription {
-    TComponentField<Form> Field;
-    const char* Name;
-    TBounds Bounds; // in client coordinates
-    const char* Caption;
-    TFontSpec Font;
-    bool Enabled;
-    int TabOrder; // NoTabOrder for controls outside the tab cycle
-    TEventBindings<Form> Events;
-    TAccessibility Accessible = {};
+struct TButtonEvents {
+    void (Form::*OnClick)(TObject* Sender) = nullptr;
+    void (Form::*OnEnter)(TObject* Sender) = nullptr;
 };
+
+// One control of a given class: the form's field that refers to it, its layout and its handlers.
+template <class Form, class Control, class Events>
+struct TControlRow {
+    Control* Form::*Field;
+    TControlLayout Layout;
+    Events Bindings = {};
+};
+
+template <class Form>
+using TLabelRow = TControlRow<Form, TLabel, TLabelEvents<Form>>;
+template <class Form>
+using TEditRow = TControlRow<Form, TEdit, TEditEvents<Form>>;
+template <class Form>
+using TButtonRow = TControlRow<Form, TButton, TButtonEvents<Form>>;
+
+template <class Form>
+using TControlDescription = std::variant<TLabelRow<Form>, TEditRow<Form>, TButtonRow<Form>>;
+
+template <class Form>
+const TControlLayout& LayoutOf(const TControlDescription<Form>& row) {
+    return std::visit([](const auto& typed) -> const TControlLayout& { return typed.Layout; }, row);
+}
 
 // The form itself. Bounds are the outer place and size, frame included. The window can be resized
 // and minimised but not maximised; it scrolls when its client area is smaller than its controls.
@@ -65,7 +95,7 @@ struct TFormProperties {
     const char* Caption;
     TBounds Bounds;
     const char* FontName;
-    TFontSpec Font;
+    TFontStyle Font;
     const char* ActiveControl; // the control that has the focus when the form is first activated
     // The screen density and the height of "0" in the form's font on the designer's screen. Where
     // that text is higher or lower, the back end scales places, sizes and fonts by the ratio.

@@ -43,14 +43,16 @@ TEST_F(WindowTest, TheScreenIsTwiceAsDenseAsDesigned) {
 
 TEST_F(WindowTest, PlacesSizesAndFontsGrowByOneRatio) {
     for (const TControlDescription<TForm1>& row : Form1Description().Controls) {
-        const QWidget& widget = WidgetOf(Control(row.Name));
-        EXPECT_EQ(widget.pos(), QPoint(Scaled(row.Bounds.Left), Scaled(row.Bounds.Top)))
-            << row.Name;
-        if (dynamic_cast<const TLabel*>(Control(row.Name)) == nullptr) {
-            EXPECT_EQ(widget.size(), QSize(Scaled(row.Bounds.Width), Scaled(row.Bounds.Height)))
-                << row.Name;
+        const TControlLayout& layout = LayoutOf(row);
+        const QWidget& widget = WidgetOf(Control(layout.Name));
+        EXPECT_EQ(widget.pos(), QPoint(Scaled(layout.Bounds.Left), Scaled(layout.Bounds.Top)))
+            << layout.Name;
+        if (dynamic_cast<const TLabel*>(Control(layout.Name)) == nullptr) {
+            EXPECT_EQ(widget.size(),
+                      QSize(Scaled(layout.Bounds.Width), Scaled(layout.Bounds.Height)))
+                << layout.Name;
         }
-        EXPECT_EQ(QFontInfo(widget.font()).pixelSize(), Scaled(row.Font.Height)) << row.Name;
+        EXPECT_EQ(QFontInfo(widget.font()).pixelSize(), Scaled(layout.Font.Height)) << layout.Name;
     }
 }
 

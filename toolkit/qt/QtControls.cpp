@@ -10,35 +10,35 @@
 
 namespace {
 
-void Place(QWidget& widget, const TFormWindow& form, const TControlSpec& spec) {
-    widget.setFont(ControlFont(form, spec.Font));
-    widget.setGeometry(form.Scaled(spec.Bounds.Left), form.Scaled(spec.Bounds.Top),
-                       form.Scaled(spec.Bounds.Width), form.Scaled(spec.Bounds.Height));
-    widget.setEnabled(spec.Enabled);
-    if (spec.Accessible.Name != nullptr) {
-        widget.setAccessibleName(QString::fromUtf8(spec.Accessible.Name));
+void Place(QWidget& widget, const TFormWindow& form, const TControlLayout& layout) {
+    widget.setFont(ControlFont(form, layout.Font));
+    widget.setGeometry(form.Scaled(layout.Bounds.Left), form.Scaled(layout.Bounds.Top),
+                       form.Scaled(layout.Bounds.Width), form.Scaled(layout.Bounds.Height));
+    widget.setEnabled(layout.Enabled);
+    if (layout.Accessible.Name != nullptr) {
+        widget.setAccessibleName(QString::fromUtf8(layout.Accessible.Name));
     }
-    if (spec.Accessible.Description != nullptr) {
-        widget.setAccessibleDescription(QString::fromUtf8(spec.Accessible.Description));
+    if (layout.Accessible.Description != nullptr) {
+        widget.setAccessibleDescription(QString::fromUtf8(layout.Accessible.Description));
     }
 }
 
 } // namespace
 
-QFont ControlFont(const TFormWindow& form, const TFontSpec& spec) {
+QFont ControlFont(const TFormWindow& form, const TFontStyle& style) {
     QFont font = form.font();
-    font.setPixelSize(form.Scaled(spec.Height));
-    font.setBold(spec.Bold);
+    font.setPixelSize(form.Scaled(style.Height));
+    font.setBold(style.Bold);
     return font;
 }
 
-QtLabel::QtLabel(TFormWindow& form, const TControlSpec& spec)
-    : QLabel(&form.Content()), name_(spec.Name) {
-    Place(*this, form, spec);
+QtLabel::QtLabel(TFormWindow& form, const TControlLayout& layout)
+    : QLabel(&form.Content()), name_(layout.Name) {
+    Place(*this, form, layout);
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setFocusPolicy(Qt::NoFocus);
-    setText(QString::fromUtf8(spec.Caption));
+    setText(QString::fromUtf8(layout.Caption));
     // A label sizes itself to its caption in its own font.
     const QFontMetrics metrics(font());
     resize(metrics.horizontalAdvance(text()), metrics.height());
@@ -64,11 +64,11 @@ void QtLabel::mouseReleaseEvent(QMouseEvent* event) {
     }
 }
 
-QtEdit::QtEdit(TFormWindow& form, const TControlSpec& spec) : QtWinControl(form, spec) {
-    Place(*this, form, spec);
+QtEdit::QtEdit(TFormWindow& form, const TControlLayout& layout) : QtWinControl(form, layout) {
+    Place(*this, form, layout);
     setMaxLength(std::numeric_limits<int>::max());
     setFocusPolicy(Qt::StrongFocus);
-    setText(QString::fromUtf8(spec.Caption));
+    setText(QString::fromUtf8(layout.Caption));
 }
 
 void QtEdit::keyPressEvent(QKeyEvent* event) {
@@ -95,11 +95,11 @@ void QtEdit::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-QtButton::QtButton(TFormWindow& form, const TControlSpec& spec) : QtWinControl(form, spec) {
-    Place(*this, form, spec);
+QtButton::QtButton(TFormWindow& form, const TControlLayout& layout) : QtWinControl(form, layout) {
+    Place(*this, form, layout);
     setFocusPolicy(Qt::StrongFocus);
     setAutoDefault(false);
-    setText(QString::fromUtf8(spec.Caption));
+    setText(QString::fromUtf8(layout.Caption));
     connect(this, &QPushButton::clicked, this, [this] { DispatchEvent(OnClick, *this); });
 }
 

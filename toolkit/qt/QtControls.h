@@ -14,8 +14,8 @@
 template <class Widget, class Interface>
 class QtWinControl : public Widget, public Interface {
 public:
-    QtWinControl(TFormWindow& form, const TControlSpec& spec)
-        : Widget(&form.Content()), form_(form), name_(spec.Name) {}
+    QtWinControl(TFormWindow& form, const TControlLayout& layout)
+        : Widget(&form.Content()), form_(form), name_(layout.Name) {}
 
     const std::string& Name() const override { return name_; }
     bool Enabled() const override { return this->isEnabled(); }
@@ -52,7 +52,7 @@ private:
 
 class QtLabel final : public QLabel, public TLabel {
 public:
-    QtLabel(TFormWindow& form, const TControlSpec& spec);
+    QtLabel(TFormWindow& form, const TControlLayout& layout);
 
     const std::string& Name() const override { return name_; }
     bool Enabled() const override { return isEnabled(); }
@@ -73,7 +73,7 @@ private:
 
 class QtEdit final : public QtWinControl<QLineEdit, TEdit> {
 public:
-    QtEdit(TFormWindow& form, const TControlSpec& spec);
+    QtEdit(TFormWindow& form, const TControlLayout& layout);
 
     std::string Text() const override { return text().toStdString(); }
     void SetText(const std::string& text) override { setText(QString::fromStdString(text)); }
@@ -84,7 +84,7 @@ protected:
 
 class QtButton final : public QtWinControl<QPushButton, TButton> {
 public:
-    QtButton(TFormWindow& form, const TControlSpec& spec);
+    QtButton(TFormWindow& form, const TControlLayout& layout);
 
     std::string Caption() const override { return text().toStdString(); }
 
@@ -93,4 +93,4 @@ protected:
 };
 
 // The font of a control: the form's family at the given character height, scaled to the screen.
-QFont ControlFont(const TFormWindow& form, const TFontSpec& spec);
+QFont ControlFont(const TFormWindow& form, const TFontStyle& style);

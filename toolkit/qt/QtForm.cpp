@@ -20,21 +20,21 @@ void TForm::SetProperties(const TFormProperties& properties) {
     window_->SetProperties(properties);
 }
 
-TLabel* TForm::AddLabel(const TControlSpec& spec) {
-    auto* label = new QtLabel(*window_, spec);
+TLabel* TForm::AddLabel(const TControlLayout& layout) {
+    auto* label = new QtLabel(*window_, layout);
     window_->AddControl(*label, *label, NoTabOrder);
     return label;
 }
 
-TEdit* TForm::AddEdit(const TControlSpec& spec) {
-    auto* edit = new QtEdit(*window_, spec);
-    window_->AddControl(*edit, *edit, spec.TabOrder);
+TEdit* TForm::AddEdit(const TControlLayout& layout) {
+    auto* edit = new QtEdit(*window_, layout);
+    window_->AddControl(*edit, *edit, layout.TabOrder);
     return edit;
 }
 
-TButton* TForm::AddButton(const TControlSpec& spec) {
-    auto* button = new QtButton(*window_, spec);
-    window_->AddControl(*button, *button, spec.TabOrder);
+TButton* TForm::AddButton(const TControlLayout& layout) {
+    auto* button = new QtButton(*window_, layout);
+    window_->AddControl(*button, *button, layout.TabOrder);
     return button;
 }
 

@@ -12,11 +12,11 @@ constexpr wchar_t FormClassName[] = L"RadixForm";
 constexpr int LineStep = 8;
 
 // The height of a text line in the form's font at the designer's density, drawn on this screen.
-int MeasureTextHeight(const std::wstring& family, const TFontSpec& spec, int designedDensity) {
+int MeasureTextHeight(const std::wstring& family, const TFontStyle& style, int designedDensity) {
     HDC screen = GetDC(nullptr);
-    const int height = MulDiv(spec.Height, GetDeviceCaps(screen, LOGPIXELSY), designedDensity);
-    HFONT font = CreateFontW(-height, 0, 0, 0, spec.Bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
-                             DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+    const int height = MulDiv(style.Height, GetDeviceCaps(screen, LOGPIXELSY), designedDensity);
+    HFONT font = CreateFontW(-height, 0, 0, 0, style.Bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE,
+                             FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                              DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, family.c_str());
     const HGDIOBJ previous = SelectObject(screen, font);
     TEXTMETRICW metrics{};
@@ -88,15 +88,16 @@ void TFormWindow::SetProperties(const TFormProperties& properties) {
     SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(Font(properties.Font)), FALSE);
 }
 
-HFONT TFormWindow::Font(const TFontSpec& spec) {
-    const std::pair<int, bool> key{spec.Height, spec.Bold};
+HFONT TFormWindow::Font(const TFontStyle& style) {
+    const std::pair<int, bool> key{style.Height, style.Bold};
     if (const auto found = fonts_.find(key); found != fonts_.end()) {
         return found->second;
     }
     // Character heights: a negative height asks for the character cell without its leading.
-    HFONT font = CreateFontW(-Scaled(spec.Height), 0, 0, 0, spec.Bold ? FW_BOLD : FW_NORMAL, FALSE,
-                             FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                             DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, fontName_.c_str());
+    HFONT font =
+        CreateFontW(-Scaled(style.Height), 0, 0, 0, style.Bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE,
+                    FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                    DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, fontName_.c_str());
     fonts_.emplace(key, font);
     return font;
 }

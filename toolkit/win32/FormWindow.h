@@ -27,7 +27,7 @@ public:
     void SetProperties(const TFormProperties& properties);
     // The form's font family at a control's designed height (scaled) and weight; the form keeps
     // it.
-    HFONT Font(const TFontSpec& spec);
+    HFONT Font(const TFontStyle& style);
     // A designed length in this screen's pixels: scaled by the ratio of the form font's text
     // height here to its height on the designer's screen.
     int Scaled(int designed) const { return MulDiv(designed, textHeight_, designedTextHeight_); }

@@ -10,12 +10,12 @@ std::string WindowText(HWND window) {
     return Utf8FromWide(text);
 }
 
-Win32Label::Win32Label(TFormWindow& form, const TControlSpec& spec)
-    : Win32Control(form, spec, L"STATIC", SS_LEFT | SS_NOPREFIX | SS_NOTIFY, 0) {
+Win32Label::Win32Label(TFormWindow& form, const TControlLayout& layout)
+    : Win32Control(form, layout, L"STATIC", SS_LEFT | SS_NOPREFIX | SS_NOTIFY, 0) {
     // A label sizes itself to its caption in its own font.
-    const std::wstring caption = WideFromUtf8(spec.Caption != nullptr ? spec.Caption : "");
+    const std::wstring caption = WideFromUtf8(layout.Caption != nullptr ? layout.Caption : "");
     HDC dc = GetDC(Handle());
-    const HGDIOBJ previous = SelectObject(dc, form.Font(spec.Font));
+    const HGDIOBJ previous = SelectObject(dc, form.Font(layout.Font));
     RECT size{0, 0, 0, 0};
     DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &size,
               DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
@@ -59,8 +59,8 @@ LRESULT Win32Label::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
     return Original(message, wParam, lParam);
 }
 
-Win32Edit::Win32Edit(TFormWindow& form, const TControlSpec& spec)
-    : Win32WinControl(form, spec, L"EDIT", WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL,
+Win32Edit::Win32Edit(TFormWindow& form, const TControlLayout& layout)
+    : Win32WinControl(form, layout, L"EDIT", WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL,
                       WS_EX_CLIENTEDGE) {
     SendMessageW(Handle(), EM_SETLIMITTEXT, 0, 0); // no length limit
 }
@@ -90,8 +90,8 @@ LRESULT Win32Edit::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
     return replacement ? Original(message, *replacement, lParam) : 0;
 }
 
-Win32Button::Win32Button(TFormWindow& form, const TControlSpec& spec)
-    : Win32WinControl(form, spec, L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0) {}
+Win32Button::Win32Button(TFormWindow& form, const TControlLayout& layout)
+    : Win32WinControl(form, layout, L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0) {}
 
 std::string Win32Button::Caption() const {
     return WindowText(Handle());

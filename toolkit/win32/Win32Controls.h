@@ -20,16 +20,16 @@ public:
     HWND Handle() const { return handle_; }
 
 protected:
-    Win32Control(TFormWindow& form, const TControlSpec& spec, const wchar_t* windowClass,
+    Win32Control(TFormWindow& form, const TControlLayout& layout, const wchar_t* windowClass,
                  DWORD style, DWORD extendedStyle)
-        : form_(form), name_(spec.Name) {
-        handle_ = CreateWindowExW(extendedStyle, windowClass, WideCaption(spec).c_str(),
-                                  WS_CHILD | WS_VISIBLE | style, form.Scaled(spec.Bounds.Left),
-                                  form.Scaled(spec.Bounds.Top), form.Scaled(spec.Bounds.Width),
-                                  form.Scaled(spec.Bounds.Height), form.Handle(), nullptr,
+        : form_(form), name_(layout.Name) {
+        handle_ = CreateWindowExW(extendedStyle, windowClass, WideCaption(layout).c_str(),
+                                  WS_CHILD | WS_VISIBLE | style, form.Scaled(layout.Bounds.Left),
+                                  form.Scaled(layout.Bounds.Top), form.Scaled(layout.Bounds.Width),
+                                  form.Scaled(layout.Bounds.Height), form.Handle(), nullptr,
                                   GetModuleHandleW(nullptr), nullptr);
-        SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(form.Font(spec.Font)), FALSE);
-        EnableWindow(handle_, spec.Enabled ? TRUE : FALSE);
+        SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(form.Font(layout.Font)), FALSE);
+        EnableWindow(handle_, layout.Enabled ? TRUE : FALSE);
         SetWindowLongPtrW(handle_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
         original_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
             handle_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Win32Control::Procedure)));
@@ -46,7 +46,7 @@ protected:
     TFormWindow& form_;
 
 private:
-    static std::wstring WideCaption(const TControlSpec& spec);
+    static std::wstring WideCaption(const TControlLayout& layout);
 
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         auto* control = reinterpret_cast<Win32Control*>(GetWindowLongPtrW(window, GWLP_USERDATA));
@@ -92,7 +92,7 @@ protected:
 
 class Win32Label final : public Win32Control<TLabel> {
 public:
-    Win32Label(TFormWindow& form, const TControlSpec& spec);
+    Win32Label(TFormWindow& form, const TControlLayout& layout);
 
     std::string Caption() const override;
 
@@ -105,7 +105,7 @@ private:
 
 class Win32Edit final : public Win32WinControl<TEdit> {
 public:
-    Win32Edit(TFormWindow& form, const TControlSpec& spec);
+    Win32Edit(TFormWindow& form, const TControlLayout& layout);
 
     std::string Text() const override;
     void SetText(const std::string& text) override;
@@ -117,7 +117,7 @@ protected:
 
 class Win32Button final : public Win32WinControl<TButton> {
 public:
-    Win32Button(TFormWindow& form, const TControlSpec& spec);
+    Win32Button(TFormWindow& form, const TControlLayout& layout);
 
     std::string Caption() const override;
 
@@ -130,6 +130,6 @@ protected:
 std::string WindowText(HWND window);
 
 template <class Interface>
-std::wstring Win32Control<Interface>::WideCaption(const TControlSpec& spec) {
-    return spec.Caption != nullptr ? std::wstring(WideFromUtf8(spec.Caption)) : std::wstring();
+std::wstring Win32Control<Interface>::WideCaption(const TControlLayout& layout) {
+    return layout.Caption != nullptr ? std::wstring(WideFromUtf8(layout.Caption)) : std::wstring();
 }

@@ -7,8 +7,8 @@
 namespace {
 
 template <class Control>
-Control* Add(TFormWindow& window, const TControlSpec& spec, int tabOrder) {
-    auto control = std::make_unique<Control>(window, spec);
+Control* Add(TFormWindow& window, const TControlLayout& layout, int tabOrder) {
+    auto control = std::make_unique<Control>(window, layout);
     Control* created = control.get();
     TWinControl* focusable = nullptr;
     if constexpr (std::is_base_of_v<TWinControl, Control>) {
@@ -36,16 +36,16 @@ void TForm::SetProperties(const TFormProperties& properties) {
     window_->SetProperties(properties);
 }
 
-TLabel* TForm::AddLabel(const TControlSpec& spec) {
-    return Add<Win32Label>(*window_, spec, NoTabOrder);
+TLabel* TForm::AddLabel(const TControlLayout& layout) {
+    return Add<Win32Label>(*window_, layout, NoTabOrder);
 }
 
-TEdit* TForm::AddEdit(const TControlSpec& spec) {
-    return Add<Win32Edit>(*window_, spec, spec.TabOrder);
+TEdit* TForm::AddEdit(const TControlLayout& layout) {
+    return Add<Win32Edit>(*window_, layout, layout.TabOrder);
 }
 
-TButton* TForm::AddButton(const TControlSpec& spec) {
-    return Add<Win32Button>(*window_, spec, spec.TabOrder);
+TButton* TForm::AddButton(const TControlLayout& layout) {
+    return Add<Win32Button>(*window_, layout, layout.TabOrder);
 }
 
 void TForm::FinishBuild(const TFormProperties&) {
