@@ -3,8 +3,8 @@
 #include <array>
 #include <string_view>
 
-const char* const UsageLine =
-    "Usage: radix-convert [--from BASE] [--to BASE] [--precision N] [--] [NUMBER...]";
+const char* const UsageLine = "Usage: radix-convert [--from BASE] [--to BASE] [--precision N] "
+                              "[--line-buffered] [--] [NUMBER...]";
 
 namespace {
 
@@ -58,6 +58,10 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         if (argument == "--version") {
             parsed.What = ParsedCommandLine::Action::Version;
             return parsed;
+        }
+        if (argument == "--line-buffered") {
+            parsed.LineBuffered = true;
+            continue;
         }
         const std::size_t equals = argument.find('=');
         const OptionField* option = FindOption(std::string_view(argument).substr(0, equals));

@@ -15,7 +15,8 @@ struct ConvertRequest {
 struct ParsedCommandLine {
     enum class Action { Convert, Help, Version, UsageError } What = Action::Convert;
     ConvertRequest Request;
-    std::string Problem; // for UsageError
+    bool LineBuffered = false; // each result written at once, also when not to a terminal
+    std::string Problem;       // for UsageError
 };
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments);

@@ -23,12 +23,15 @@ LineReader::LineReader() : buffer_(ChunkSize, '\0') {}
 
 bool LineReader::NextLine(std::string_view& line) {
     for (;;) {
-        if (atStart_ && (end_ - start_ >= ByteOrderMark.size() || atEnd_)) {
-            atStart_ = false;
-            if (std::string_view(buffer_)
-                    .substr(start_, end_ - start_)
-                    .starts_with(ByteOrderMark)) {
+        if (atStart_) {
+            // Decided as soon as the first bytes are known not to be a mark, so that a short first
+            // line is answered without waiting for more input.
+            const std::string_view first = std::string_view(buffer_).substr(start_, end_ - start_);
+            if (first.starts_with(ByteOrderMark)) {
                 start_ += ByteOrderMark.size();
+                atStart_ = false;
+            } else if (atEnd_ || !ByteOrderMark.starts_with(first)) {
+                atStart_ = false;
             }
         }
         if (!atStart_) {

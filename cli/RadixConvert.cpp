@@ -21,6 +21,7 @@ const char* const HelpText =
     "  --from BASE       base of the numbers, 2 to 16 (default 10)\n"
     "  --to BASE         base to convert into, 2 to 16 (default 10)\n"
     "  --precision N     digits after the comma at most, cut, not rounded (default 0)\n"
+    "  --line-buffered   write each result at once, also into a pipe or a file\n"
     "  --help            show this help\n"
     "  --version         show the version\n"
     "\n"
@@ -121,7 +122,9 @@ int Finished(OutputBuffer& out, int status) {
 
 int RunRadixConvert(const std::vector<std::string>& arguments) {
     const ParsedCommandLine parsed = ParseCommandLine(arguments);
-    OutputBuffer out(OutputStream::Output, IsTerminal(OutputStream::Output));
+    // As the standard text tools do: a person at a terminal sees each result at once, a pipe or
+    // a file gets large writes, and a program that waits for each answer asks for lines.
+    OutputBuffer out(OutputStream::Output, parsed.LineBuffered || IsTerminal(OutputStream::Output));
     switch (parsed.What) {
     case ParsedCommandLine::Action::Help:
         out.Write(UsageLine);

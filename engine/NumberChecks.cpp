@@ -1,7 +1,7 @@
 #include "NumberChecks.h"
 
+#include "DigitAlphabet.h"
 #include "IntegerText.h"
-#include "SourceValue.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -50,7 +50,7 @@ bool CheckNumberText(std::string_view numberText, std::string_view sourceBaseTex
     // against a long base text must not cost their product.
     std::optional<std::int32_t> sourceBase;
     for (const char c : numberText) {
-        const int digit = DigitValue(c);
+        const int digit = HexDigitValue(c);
         if (digit >= 2) {
             if (!sourceBase) {
                 sourceBase = StrToInt(sourceBaseText);

@@ -13,11 +13,12 @@ std::optional<std::int64_t> ExactIntegerValue(std::string_view integerText,
                                               std::uint64_t sourceBase) {
     std::uint64_t value = 0;
     for (const char c : integerText) {
-        const auto digit = static_cast<std::uint64_t>(DigitValue(c));
-        if (value > (LargestIntegerValue - digit) / sourceBase) {
+        const auto digit = static_cast<std::uint64_t>(HexDigitValue(c));
+        // Overflow builtins, not a division per digit: this loop runs for every number of a batch.
+        if (__builtin_mul_overflow(value, sourceBase, &value) ||
+            __builtin_add_overflow(value, digit, &value) || value > LargestIntegerValue) {
             return std::nullopt;
         }
-        value = value * sourceBase + digit;
     }
     return static_cast<std::int64_t>(value);
 }

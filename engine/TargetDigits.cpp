@@ -3,29 +3,38 @@
 #include "IntegerText.h"
 
 #include <algorithm>
+#include <array>
 
-std::string DigitText(std::int64_t value) {
-    if (value >= 10 && value <= 15) {
-        return std::string(1, static_cast<char>('A' + (value - 10)));
+void WriteDigitText(DigitPiece& cell, std::int64_t value) {
+    if (value >= 0 && value <= 15) {
+        cell = std::string_view(&"0123456789ABCDEF"[value], 1);
+    } else {
+        cell = IntToStr(value);
     }
-    return IntToStr(value);
+}
+
+DigitPiece DigitText(std::int64_t value) {
+    DigitPiece piece;
+    WriteDigitText(piece, value);
+    return piece;
 }
 
 std::int32_t ConvertIntegerPart(DigitCells& cells, std::int64_t integerValue,
                                 std::int32_t targetBase) {
     const std::int64_t base = targetBase;
+    // The digit values, least significant first; at most 63 before the last (base 2).
+    std::array<std::int64_t, 64> digits;
     std::int64_t v = integerValue;
-    std::int32_t i = 1;
+    std::int32_t count = 0;
     while (v >= base) {
-        cells[i] = DigitText(v % base);
+        digits[static_cast<std::size_t>(count++)] = v % base;
         v /= base;
-        ++i;
     }
     // A negative value skips the loop and lands here whole, as its signed decimal text.
-    cells[i] = DigitText(v);
-    const std::int32_t count = i;
-    for (std::int32_t j = 1; j <= count / 2; ++j) {
-        std::swap(cells[j], cells[count + 1 - j]);
+    digits[static_cast<std::size_t>(count++)] = v;
+    // Written in reverse, so the cells hold the most significant digit first.
+    for (std::int32_t i = 1; i <= count; ++i) {
+        WriteDigitText(cells[i], digits[static_cast<std::size_t>(count - i)]);
     }
     return count;
 }
@@ -42,7 +51,7 @@ std::int32_t ConvertFractionPart(DigitCells& cells, std::int32_t digitCount, Ext
         // Digit and remaining fraction both come from the one rounded product.
         x = x * base;
         const std::int64_t digit = x.Trunc();
-        cells[digitCount + i] = DigitText(digit);
+        WriteDigitText(cells[digitCount + i], digit);
         x = x.Frac();
         ++i;
     }
@@ -50,9 +59,15 @@ std::int32_t ConvertFractionPart(DigitCells& cells, std::int32_t digitCount, Ext
 }
 
 std::string JoinDigitCells(const DigitCells& cells, std::int32_t digitCount) {
-    std::string resultText;
+    std::size_t length = 0;
     for (std::int32_t i = 1; i <= digitCount; ++i) {
-        resultText += cells[i];
+        length += cells[i].Text().size();
+    }
+    std::string resultText(length, '\0');
+    char* out = resultText.data();
+    for (std::int32_t i = 1; i <= digitCount; ++i) {
+        const std::string_view piece = cells[i].Text();
+        out = std::copy(piece.begin(), piece.end(), out);
     }
     return resultText;
 }

@@ -9,7 +9,8 @@ namespace {
 const std::string WrongSourceBase = "radix-convert: Вы ввели некорректную систему счисления!\n";
 
 const std::string Usage =
-    "Usage: radix-convert [--from BASE] [--to BASE] [--precision N] [--] [NUMBER...]\n";
+    "Usage: radix-convert [--from BASE] [--to BASE] [--precision N] [--line-buffered] [--] "
+    "[NUMBER...]\n";
 
 // Runs the converter from a shell line; "$0" is the converter, "$@" the arguments.
 ChildResult RunThroughShell(const std::string& shellLine, const std::vector<std::string>& arguments,
@@ -117,6 +118,20 @@ TEST(RadixConvert, ConvertsReportsAndExitsAsTheWindowWould) {
          0,
          "1100,1\n0,000\n0\n",
          ""},
+        {"a byte-order mark before the first number",
+         {"--to", "2"},
+         "\xEF\xBB\xBF"
+         "5\n6\n",
+         0,
+         "101\n110\n",
+         ""},
+        {"a byte-order mark later is no digit",
+         {"--to", "2"},
+         "5\n\xEF\xBB\xBF"
+         "6\n",
+         1,
+         "101\n",
+         "radix-convert: Вы ввели некорректное число!\n"},
         {"standard input goes on after a refusal",
          {"--to", "16"},
          "255\nxyz\n10",
@@ -201,6 +216,22 @@ TEST(RadixConvert, AnEndlessInputStopsAtTheFirstFailedWrite) {
         const ChildResult result = RunThroughShell(shellLine, {"--to", "16"});
         EXPECT_EQ(result.Err, "radix-convert: the output could not be written\n1\n");
     }
+}
+
+TEST(RadixConvert, LineBufferedAnswersEachNumberBeforeTheNextArrives) {
+    // A caller that sends a number only after reading the answer to the one before: with block
+    // buffering into the pipe the first answer would never come, and the read would time out.
+    const ChildResult result =
+        RunChild("/bin/bash", {"-c",
+                               "coproc converter { \"$0\" \"$@\"; }\n"
+                               "for number in 5 6 7; do\n"
+                               "  echo \"$number\" >&\"${converter[1]}\"\n"
+                               "  read -r -t 10 answer <&\"${converter[0]}\" || exit 3\n"
+                               "  echo \"$answer\"\n"
+                               "done",
+                               RADIX_CONVERT_PATH, "--line-buffered", "--to", "2"});
+    EXPECT_EQ(result.ExitStatus, 0);
+    EXPECT_EQ(result.Out, "101\n110\n111\n");
 }
 
 TEST(RadixConvert, ALargeInputStreamsThrough) {

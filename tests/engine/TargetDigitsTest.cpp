@@ -29,7 +29,7 @@ TEST(DigitText, WritesLettersForTenToFifteenAndDecimalOtherwise) {
     } cases[] = {{0, "0"},  {9, "9"},   {10, "A"},  {12, "C"},
                  {15, "F"}, {16, "16"}, {20, "20"}, {-1, "-1"}};
     for (const auto& c : cases) {
-        EXPECT_EQ(DigitText(c.value), c.text);
+        EXPECT_EQ(DigitText(c.value).Text(), c.text);
     }
 }
 
