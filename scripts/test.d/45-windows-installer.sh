@@ -68,6 +68,8 @@ install_round() {
     done
     shortcut=$(winepath -u "$start_menu")/"Radix — перевод чисел.lnk"
     [ -f "$shortcut" ] || fail "$name: no shortcut $shortcut"
+    grep -qxF "$folder\\radix.exe" <<<"$(strings -a "$shortcut")" ||
+        fail "$name: the shortcut does not lead to $folder\\radix.exe"
     entry=$(uninstall_entry "$root")
     for value in '"DisplayName"="Radix — перевод чисел"' "\"DisplayVersion\"=\"$version\"" \
         '"Publisher"="The Radix developers"' \
