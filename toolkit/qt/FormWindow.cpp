@@ -45,13 +45,15 @@ TFormWindow::TFormWindow()
 }
 
 void TFormWindow::SetProperties(const TFormProperties& properties) {
-    // The designed family is a Windows one; Liberation Sans has its metrics and Cyrillic.
+    // The designed family is a Windows one; Liberation Sans has its metrics and Cyrillic. The form
+    // asks for the stand-in by its own name: asked for by the designed one, which no font here
+    // has, Qt would first search the font configuration for that family and its fallbacks.
     QFont::insertSubstitution(QString::fromUtf8(properties.FontName),
                               QStringLiteral("Liberation Sans"));
     // The designed font at the designer's density, measured in this screen's logical pixels:
     // Qt's own high-density scaling keeps it at the designed height, a denser logical screen
     // (or another font) does not, and the layout follows the text.
-    QFont font(QString::fromUtf8(properties.FontName));
+    QFont font(QFont::substitute(QString::fromUtf8(properties.FontName)));
     font.setPointSizeF(properties.Font.Height * 72.0 / properties.PixelsPerInch);
     font.setBold(properties.Font.Bold);
     designedTextHeight_ = properties.TextHeight;

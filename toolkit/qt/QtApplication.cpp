@@ -6,19 +6,22 @@
 #include <QImageReader>
 #include <QPixmap>
 #include <array>
-#include <filesystem>
 #include <string>
-#include <system_error>
+#include <string_view>
+#include <unistd.h>
 
 TApplication Application;
 
 namespace {
 
 // The program file's name, without its folder. The command line is not read: the name comes from
-// the running executable itself, as the default title's does.
+// the running executable itself, as the default title's does. The link is read with readlink:
+// std::filesystem would page in a part of the C++ library that nothing else uses.
 std::string ProgramFileName() {
-    std::error_code error;
-    return std::filesystem::read_symlink("/proc/self/exe", error).filename().string();
+    std::array<char, 4096> path{};
+    const ssize_t length = readlink("/proc/self/exe", path.data(), path.size());
+    const std::string_view full(path.data(), length > 0 ? static_cast<std::size_t>(length) : 0);
+    return std::string(full.substr(full.rfind('/') + 1));
 }
 
 } // namespace
