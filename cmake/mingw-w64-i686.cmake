@@ -14,11 +14,6 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# GCC 12 reports a false -Wrestrict inside libstdc++'s std::string assignment once it inlines
-# deeply (GCC bug 105651; here at -O3 in engine/ConvertPipeline.cpp); with warnings as errors it
-# would stop the build.
-set(CMAKE_CXX_FLAGS_INIT "-Wno-restrict")
-
 # One self-contained executable: no libgcc, libstdc++ or winpthread DLL beside it.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 

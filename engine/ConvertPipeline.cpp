@@ -7,11 +7,9 @@
 
 namespace {
 
-// Texts are moved into their fields from strings of their own (here and for the comma below):
-// assigning a literal directly trips a false -Wrestrict in GCC 12 at -O3.
-void DefaultWhenEmpty(std::string& text, std::string defaultText) {
+void DefaultWhenEmpty(std::string& text, const char* defaultText) {
     if (text.empty()) {
-        text = std::move(defaultText);
+        text = defaultText;
     }
 }
 
@@ -59,7 +57,7 @@ ConvertOutcome ConvertFieldTexts(ConvertFields fields) {
     std::int32_t digitCount = ConvertIntegerPart(cells, *integerValue, targetBase);
     if (!fractionValue.IsZero()) {
         ++digitCount;
-        cells[digitCount] = std::string(",");
+        cells[digitCount] = ",";
         digitCount = ConvertFractionPart(cells, digitCount, fractionValue, targetBase, precision);
     }
     return {ConvertFault::None, JoinDigitCells(cells, digitCount)};

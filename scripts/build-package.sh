@@ -9,15 +9,15 @@ build=${1:-build/package}
 shift $(($# > 0 ? 1 : 0))
 
 # Debian's own compiler and linker flags, with every hardening feature (fortified functions,
-# stack protector, full RELRO with immediate binding). The release is built with the
-# distribution's flags rather than the developers' warnings-as-errors: a warning that only these
-# flags raise must not stop a package build; the default and sanitizer builds keep warnings fatal.
+# stack protector, full RELRO with immediate binding). Warnings are not errors here, as in any
+# build that does not ask for them: a warning that only these flags raise must not stop a
+# package build.
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 cmake -S . -B "$build" -G Ninja \
     -DCMAKE_BUILD_TYPE=None \
     -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
     -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
-    -DRADIX_WERROR=OFF -DRADIX_BUILD_TESTS=OFF -DRADIX_BUILD_BENCH=OFF -DRADIX_BUILD_FUZZ=OFF \
+    -DRADIX_BUILD_TESTS=OFF -DRADIX_BUILD_BENCH=OFF -DRADIX_BUILD_FUZZ=OFF \
     "$@" >/dev/null
 cmake --build "$build" -j "${RADIX_JOBS:-6}"
 rm -f "$build"/radix_*.deb

@@ -1,0 +1,17 @@
+# The plain Release build that a packager or a new contributor runs (no preset), with warnings as
+# errors, by both compilers of Debian 12: GCC 12 with Makefiles, the default generator, and
+# Clang 14 with Ninja. The engine, run-time and converter tests then run on each: -O3 is where
+# a compiler could break the arithmetic.
+set -euo pipefail
+scripts/install-deps.sh build window test clang
+for compiler in g++:"Unix Makefiles" clang++:Ninja; do
+    build=build/plain-${compiler%%:*}
+    rm -rf "$build"
+    echo "15-plain: ${compiler%%:*}, ${compiler#*:}" >&2
+    CXX=${compiler%%:*} cmake -S . -B "$build" -G "${compiler#*:}" -DCMAKE_BUILD_TYPE=Release \
+        -DRADIX_WERROR=ON >/dev/null
+    cmake --build "$build" -j "$RADIX_JOBS"
+    for tests in runtime engine cli; do
+        ctest --test-dir "$build/tests/$tests" --no-tests=error --output-on-failure -j "$RADIX_JOBS"
+    done
+done
