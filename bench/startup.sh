@@ -11,8 +11,9 @@ cd "$(dirname "$0")/.."
 runs=${1:-11}
 build=build/startup-bench
 
-scripts/install-deps.sh build window startup-bench
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRADIX_BUILD_TESTS=OFF >/dev/null
+scripts/install-deps.sh build window bench startup-bench
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRADIX_BUILD_TESTS=OFF \
+    -DRADIX_BUILD_BENCH=ON >/dev/null
 cmake --build "$build" -j "${RADIX_JOBS:-6}" --target radix radix_minimal_window radix_startup_probe
 
 results=$(mktemp -d)
