@@ -2,7 +2,8 @@
 # Installs the Debian packages that the named parts of the build need, and only those missing.
 # Usage: scripts/install-deps.sh GROUP...
 # Each group is a package list in scripts/deps/GROUP.txt (one name a line, # starts a comment);
-# an optional scripts/deps/GROUP.pre.sh runs first (as root) to prepare apt for that group.
+# an optional scripts/deps/GROUP.pre.sh runs first (as root) to prepare apt for that group, when
+# anything is missing: with everything installed, nothing runs as root.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 
@@ -10,15 +11,14 @@ sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
 
 wanted=()
+preparations=()
 for group in "$@"; do
     list="$here/deps/$group.txt"
     if [ ! -f "$list" ]; then
         echo "install-deps.sh: unknown group '$group'" >&2
         exit 2
     fi
-    if [ -f "$here/deps/$group.pre.sh" ]; then
-        "${sudo[@]}" bash "$here/deps/$group.pre.sh"
-    fi
+    [ -f "$here/deps/$group.pre.sh" ] && preparations+=("$here/deps/$group.pre.sh")
     while read -r pkg; do
         [ -n "$pkg" ] && wanted+=("$pkg")
     done < <(sed -e 's/#.*//' -e 's/[[:space:]]//g' "$list")
@@ -33,5 +33,8 @@ done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 echo "install-deps.sh: installing ${missing[*]}" >&2
+for preparation in "${preparations[@]}"; do
+    "${sudo[@]}" bash "$preparation"
+done
 "${sudo[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
