@@ -27,10 +27,12 @@ struct TBounds {
 constexpr int NoTabOrder = -1;
 
 // What a screen reader tells of a control. A null name leaves the back end's default, the
-// control's caption; a null description adds nothing.
+// control's caption; a null description adds nothing. A field that announces its texts has each
+// text the program writes into it read out unasked, wherever the focus is (for a result).
 struct TAccessibility {
     const char* Name = nullptr;
     const char* Description = nullptr;
+    bool AnnouncesTexts = false;
 };
 
 // A control's name, place and look: what a back end needs to create it. A label's bounds give its

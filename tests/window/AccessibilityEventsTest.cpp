@@ -14,9 +14,13 @@
 namespace {
 
 struct HeardEvent {
-    QAccessible::Event Type;
+    QAccessible::Event Type = QAccessible::InvalidEvent;
     QPointer<QObject> Object;
     QString Inserted; // for a text insertion or update: the text put in
+    // For an object shown: its role, name and description as they were then.
+    QAccessible::Role Role = QAccessible::NoRole;
+    QString Name;
+    QString Description;
 };
 
 // Qt's update handler is a plain function, so what it records lives here, for the one test that
@@ -24,11 +28,19 @@ struct HeardEvent {
 std::vector<HeardEvent> heard;
 
 void Record(QAccessibleEvent* event) {
-    HeardEvent entry{event->type(), event->object(), {}};
+    HeardEvent entry;
+    entry.Type = event->type();
+    entry.Object = event->object();
     if (event->type() == QAccessible::TextInserted) {
         entry.Inserted = static_cast<QAccessibleTextInsertEvent*>(event)->textInserted();
     } else if (event->type() == QAccessible::TextUpdated) {
         entry.Inserted = static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted();
+    } else if (event->type() == QAccessible::ObjectShow) {
+        if (QAccessibleInterface* shown = event->accessibleInterface()) {
+            entry.Role = shown->role();
+            entry.Name = shown->text(QAccessible::Name);
+            entry.Description = shown->text(QAccessible::Description);
+        }
     }
     heard.push_back(entry);
 }
@@ -146,3 +158,74 @@ INSTANTIATE_TEST_SUITE_P(
                       BoxThenFocusCase{"Credits", "10", "",
                                        [](TForm1& form) { ClickOn(form.Label10); }, "Button21"}),
     [](const ::testing::TestParamInfo<BoxThenFocusCase>& row) { return row.param.Name; });
+
+namespace {
+
+struct ResultCase {
+    const char* Name;
+    const char* Number;
+    const char* SourceBase;
+    const char* TargetBase;
+    const char* Precision;
+    const char* Result; // the text of the result field afterwards
+    std::vector<QString> Announced;
+};
+
+void PrintTo(const ResultCase& row, std::ostream* out) {
+    *out << row.Name;
+}
+
+class ResultAnnouncedTest : public AccessibilityEventsTest,
+                            public ::testing::WithParamInterface<ResultCase> {};
+
+} // namespace
+
+// A written result is read out where the focus is, on the convert button: a notification about the
+// result field, which a screen reader presents as it appears, once per conversion and with the
+// final text. The field itself reports its new text too.
+TEST_P(ResultAnnouncedTest, AsANotificationOfTheResultField) {
+    LineEditOf(form->Edit1).setText(GetParam().Number);
+    LineEditOf(form->Edit2).setText(GetParam().SourceBase);
+    LineEditOf(form->Edit3).setText(GetParam().TargetBase);
+    LineEditOf(form->Edit4).setText(GetParam().Precision);
+    heard.clear();
+    Click(form->Button17);
+    Settle();
+    ASSERT_EQ(form->Edit5->Text(), GetParam().Result);
+    std::vector<QString> announced;
+    bool resultFieldReported = false;
+    for (const HeardEvent& event : heard) {
+        if (event.Type == QAccessible::ObjectShow && event.Role == QAccessible::Notification) {
+            EXPECT_EQ(event.Name, "Переведённое число");
+            announced.push_back(event.Description);
+        }
+        if (event.Object == &WidgetOf(form->Edit5) && !event.Inserted.isEmpty()) {
+            EXPECT_EQ(event.Inserted, GetParam().Result);
+            resultFieldReported = true;
+        }
+    }
+    EXPECT_EQ(announced, GetParam().Announced);
+    EXPECT_EQ(resultFieldReported, !GetParam().Announced.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Conversions, ResultAnnouncedTest,
+    ::testing::Values(
+        ResultCase{"TwelveAndAHalfInBinary", "12,5", "10", "2", "4", "1100,1", {"1100,1"}},
+        ResultCase{"AllDefaults", "", "", "", "", "0", {"0"}},
+        ResultCase{"WrongTargetBaseWritesNothing", "5", "10", "17", "0", "", {}}),
+    [](const ::testing::TestParamInfo<ResultCase>& row) { return row.param.Name; });
+
+TEST_F(AccessibilityEventsTest, ClearingTheFormAnnouncesNothing) {
+    LineEditOf(form->Edit1).setText("10");
+    Click(form->Button17);
+    Settle();
+    ASSERT_EQ(form->Edit5->Text(), "10");
+    heard.clear();
+    Click(form->Button21);
+    Settle();
+    ASSERT_EQ(form->Edit5->Text(), "");
+    for (const HeardEvent& event : heard) {
+        EXPECT_NE(event.Role, QAccessible::Notification) << event.Description.toStdString();
+    }
+}

@@ -5,6 +5,7 @@
 #include "QtControls.h"
 
 #include <QAccessible>
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QLabel>
 
@@ -66,6 +67,37 @@ private:
     MessageBoxDialog& box_;
 };
 
+// A notification is a child of the window; its name is that of the control it is about, and its
+// description the text, which a screen reader reads after the name.
+class AnnouncementAccessible : public QAccessibleObject {
+public:
+    explicit AnnouncementAccessible(TAnnouncement& announcement)
+        : QAccessibleObject(&announcement), announcement_(announcement) {}
+
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(announcement_.About().window());
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override { return {}; }
+
+    QString text(QAccessible::Text kind) const override {
+        switch (kind) {
+        case QAccessible::Name:
+            return announcement_.About().accessibleName();
+        case QAccessible::Description:
+            return announcement_.Text();
+        default:
+            return {};
+        }
+    }
+
+private:
+    TAnnouncement& announcement_;
+};
+
 // Qt asks once per widget, from its most derived Qt class upwards; the answer is cached.
 QAccessibleInterface* InterfaceFor(const QString&, QObject* object) {
     if (auto* window = dynamic_cast<TFormWindow*>(object)) {
@@ -76,6 +108,9 @@ QAccessibleInterface* InterfaceFor(const QString&, QObject* object) {
     }
     if (auto* box = dynamic_cast<MessageBoxDialog*>(object)) {
         return new MessageBoxAccessible(*box);
+    }
+    if (auto* announcement = dynamic_cast<TAnnouncement*>(object)) {
+        return new AnnouncementAccessible(*announcement);
     }
     return nullptr;
 }
@@ -89,4 +124,14 @@ void InstallAccessibleInterfaces() {
 void AnnounceFocus(QWidget& widget) {
     QAccessibleEvent focus(&widget, QAccessible::Focus);
     QAccessible::updateAccessibility(&focus);
+}
+
+TAnnouncement::TAnnouncement(QWidget& about) : QObject(&about), about_(about) {
+    InstallAccessibleInterfaces();
+}
+
+void TAnnouncement::Announce(const QString& text) {
+    text_ = text;
+    QAccessibleEvent shown(this, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
 }

@@ -69,6 +69,24 @@ QtEdit::QtEdit(TFormWindow& form, const TControlLayout& layout) : QtWinControl(f
     setMaxLength(std::numeric_limits<int>::max());
     setFocusPolicy(Qt::StrongFocus);
     setText(QString::fromUtf8(layout.Caption));
+    if (layout.Accessible.AnnouncesTexts) {
+        auto* announcement = new TAnnouncement(*this);
+        announcer_.emplace(
+            [announcement](std::function<void()> task) {
+                // Dropped with the field if it goes first.
+                QMetaObject::invokeMethod(announcement, std::move(task), Qt::QueuedConnection);
+            },
+            [announcement](const std::string& text) {
+                announcement->Announce(QString::fromStdString(text));
+            });
+    }
+}
+
+void QtEdit::SetText(const std::string& text) {
+    setText(QString::fromStdString(text));
+    if (announcer_) {
+        announcer_->Written(text);
+    }
 }
 
 void QtEdit::keyPressEvent(QKeyEvent* event) {

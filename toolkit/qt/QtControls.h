@@ -1,13 +1,16 @@
 #pragma once
 
+#include "Accessibility.h"
 #include "Form.h"
 #include "FormWindow.h"
+#include "TextAnnouncer.h"
 
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <optional>
 #include <string>
 
 // What the focusable controls share: their name, their state and the entry on focus-in.
@@ -76,10 +79,13 @@ public:
     QtEdit(TFormWindow& form, const TControlLayout& layout);
 
     std::string Text() const override { return text().toStdString(); }
-    void SetText(const std::string& text) override { setText(QString::fromStdString(text)); }
+    void SetText(const std::string& text) override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    std::optional<TTextAnnouncer> announcer_; // for a field that announces its texts
 };
 
 class QtButton final : public QtWinControl<QPushButton, TButton> {
