@@ -1,6 +1,7 @@
 # The 32-bit Windows programs, cross-built with mingw-w64, and their tests under wine: the engine
 # and runtime tests and the scenarios of radix.exe headless (wine's null graphics driver), then
-# one screenshot of the window under Xvfb, build/windows/radix-window.bmp.
+# screenshots of the window under Xvfb, build/windows/radix-window.bmp and, on a screen of 144 dpi
+# (150 %), build/windows/radix-window-144dpi.bmp.
 set -euo pipefail
 scripts/install-deps.sh build windows wine
 cmake --preset windows >/dev/null
@@ -26,3 +27,5 @@ wineserver -k
 wineserver -w
 bash tests/win32/screenshot.sh "$WINEPREFIX" build/windows/tests/win32/windows_program_screenshot.exe \
     build/windows/radix-window.bmp
+bash tests/win32/screenshot.sh "$WINEPREFIX" build/windows/tests/win32/windows_program_screenshot.exe \
+    build/windows/radix-window-144dpi.bmp 144

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <commctrl.h>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -11,33 +12,44 @@ namespace {
 
 const std::wstring WindowCaption = L"Перевод из одной системы счисления в другую";
 
-struct DesignedControl {
-    const char* Name;
-    const wchar_t* Class;
-    int Left;
-    int Top;
-};
-
-// The place of every control that the scenarios use, as the form description gives it.
+// Every control as the form description gives it: class, place, size, font height and weight.
 constexpr std::array<DesignedControl, 36> Designed{{
-    {"Label1", L"Static", 352, 32},    {"Label2", L"Static", 56, 32},
-    {"Label3", L"Static", 40, 152},    {"Label4", L"Static", 72, 216},
-    {"Label5", L"Static", 48, 368},    {"Label6", L"Static", 352, 48},
-    {"Label7", L"Static", 40, 104},    {"Label8", L"Static", 112, 48},
-    {"Label9", L"Static", 112, 168},   {"Edit1", L"Edit", 32, 120},
-    {"Edit2", L"Edit", 112, 64},       {"Edit3", L"Edit", 112, 184},
-    {"Edit4", L"Edit", 112, 232},      {"Edit5", L"Edit", 32, 400},
-    {"Button1", L"Button", 424, 128},  {"Button2", L"Button", 488, 128},
-    {"Button3", L"Button", 544, 128},  {"Button4", L"Button", 360, 176},
-    {"Button5", L"Button", 424, 176},  {"Button6", L"Button", 488, 176},
-    {"Button7", L"Button", 544, 176},  {"Button8", L"Button", 360, 224},
-    {"Button9", L"Button", 424, 224},  {"Button10", L"Button", 360, 128},
-    {"Button11", L"Button", 360, 288}, {"Button12", L"Button", 424, 288},
-    {"Button13", L"Button", 488, 288}, {"Button14", L"Button", 360, 336},
-    {"Button15", L"Button", 424, 336}, {"Button16", L"Button", 488, 336},
-    {"Button17", L"Button", 104, 272}, {"Button18", L"Button", 360, 80},
-    {"Button19", L"Button", 424, 80},  {"Button20", L"Button", 488, 224},
-    {"Button21", L"Button", 488, 392}, {"Label10", L"Static", 584, 456},
+    {"Label1", L"Static", 352, 32, 193, 16, 13, false},
+    {"Label2", L"Static", 56, 32, 247, 13, 11, false},
+    {"Label3", L"Static", 40, 152, 272, 13, 11, false},
+    {"Label4", L"Static", 72, 216, 202, 13, 11, false},
+    {"Label5", L"Static", 48, 368, 162, 20, 16, false},
+    {"Label6", L"Static", 352, 48, 190, 16, 13, false},
+    {"Label7", L"Static", 40, 104, 32, 13, 11, false},
+    {"Label8", L"Static", 112, 48, 115, 13, 11, false},
+    {"Label9", L"Static", 112, 168, 115, 13, 11, false},
+    {"Edit1", L"Edit", 32, 120, 305, 28, 16, false},
+    {"Edit2", L"Edit", 112, 64, 121, 28, 16, false},
+    {"Edit3", L"Edit", 112, 184, 121, 28, 16, false},
+    {"Edit4", L"Edit", 112, 232, 121, 28, 16, false},
+    {"Edit5", L"Edit", 32, 400, 425, 28, 16, false},
+    {"Button1", L"Button", 424, 128, 41, 41, 11, false},
+    {"Button2", L"Button", 488, 128, 41, 41, 11, false},
+    {"Button3", L"Button", 544, 128, 41, 41, 11, false},
+    {"Button4", L"Button", 360, 176, 41, 41, 11, false},
+    {"Button5", L"Button", 424, 176, 41, 41, 11, false},
+    {"Button6", L"Button", 488, 176, 41, 41, 11, false},
+    {"Button7", L"Button", 544, 176, 41, 41, 11, false},
+    {"Button8", L"Button", 360, 224, 41, 41, 11, false},
+    {"Button9", L"Button", 424, 224, 41, 41, 11, false},
+    {"Button10", L"Button", 360, 128, 41, 41, 11, false},
+    {"Button11", L"Button", 360, 288, 41, 41, 11, false},
+    {"Button12", L"Button", 424, 288, 41, 41, 11, false},
+    {"Button13", L"Button", 488, 288, 41, 41, 11, false},
+    {"Button14", L"Button", 360, 336, 41, 41, 11, false},
+    {"Button15", L"Button", 424, 336, 41, 41, 11, false},
+    {"Button16", L"Button", 488, 336, 41, 41, 11, false},
+    {"Button17", L"Button", 104, 272, 137, 81, 13, true},
+    {"Button18", L"Button", 360, 80, 41, 41, 20, false},
+    {"Button19", L"Button", 424, 80, 41, 41, 11, false},
+    {"Button20", L"Button", 488, 224, 41, 41, 20, true},
+    {"Button21", L"Button", 488, 392, 113, 41, 11, false},
+    {"Label10", L"Static", 584, 456, 28, 13, 11, false},
 }};
 
 std::wstring ClassOf(HWND window) {
@@ -78,6 +90,31 @@ LPARAM CentreOf(HWND control) {
 }
 
 } // namespace
+
+std::span<const DesignedControl> DesignedControls() {
+    return Designed;
+}
+
+int FormTextHeightAt(int density) {
+    HFONT font = CreateFontW(-MulDiv(11, density, 96), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                             DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                             DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"MS Sans Serif");
+    HDC screen = GetDC(nullptr);
+    const HGDIOBJ previous = SelectObject(screen, font);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(screen, &metrics);
+    SelectObject(screen, previous);
+    ReleaseDC(nullptr, screen);
+    DeleteObject(font);
+    return static_cast<int>(metrics.tmHeight);
+}
+
+int FormTextHeightHere() {
+    HDC screen = GetDC(nullptr);
+    const int density = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return FormTextHeightAt(density);
+}
 
 std::wstring BuiltProgram() {
     std::wstring path = RADIX_PROGRAM;
@@ -180,7 +217,7 @@ HWND RadixProcess::Control(const std::string& name) const {
         }
         for (HWND child : Children(window_)) {
             const POINT place = ClientPlace(window_, child);
-            if (place.x == designed.Left && place.y == designed.Top &&
+            if (place.x == Scaled(designed.Left) && place.y == Scaled(designed.Top) &&
                 _wcsicmp(ClassOf(child).c_str(), designed.Class) == 0) {
                 return child;
             }

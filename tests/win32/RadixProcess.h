@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <windows.h>
 
@@ -14,6 +15,22 @@ struct BoxSeen {
     std::wstring Caption;
     std::wstring Text;
 };
+
+// A control as the form description gives it, at the designer's density; fonts are "MS Sans
+// Serif".
+struct DesignedControl {
+    const char* Name;
+    const wchar_t* Class;
+    int Left;
+    int Top;
+    int Width;
+    int Height;
+    int FontHeight;
+    bool Bold;
+};
+
+// Every control of the form.
+std::span<const DesignedControl> DesignedControls();
 
 class RadixProcess {
 public:
@@ -26,8 +43,11 @@ public:
     HWND Window() const { return window_; }
     DWORD ProcessId() const { return process_.dwProcessId; }
     // A control by its name in the form description ("Edit2", "Button17", "Label10"), found by
-    // its class and its designed place in the window.
+    // its class and its designed place in the window, scaled by the text height of the form's
+    // font (13 on the designer's screen) where the screen has another density.
     HWND Control(const std::string& name) const;
+    void SetTextHeight(int textHeight) { textHeight_ = textHeight; }
+    int Scaled(int designed) const { return MulDiv(designed, textHeight_, 13); }
     // The name of the control that has the focus, or "" when none of the window has it.
     std::string FocusedControl() const;
 
@@ -64,7 +84,14 @@ private:
 
     PROCESS_INFORMATION process_{};
     HWND window_ = nullptr;
+    int textHeight_ = 13;
 };
+
+// The height of a text line in the form's font, "MS Sans Serif" of 11 px at 96 dpi, scaled to a
+// density, as this process's screen draws it (13 at 96 dpi).
+int FormTextHeightAt(int density);
+// The same at the density of this process's screen.
+int FormTextHeightHere();
 
 // radix.exe of this build.
 std::wstring BuiltProgram();

@@ -78,6 +78,7 @@ int main(int argc, char** argv) {
     }
     try {
         RadixProcess radix(BuiltProgram());
+        radix.SetTextHeight(FormTextHeightHere());
         // Time to be drawn once: the focus is in Edit2 when the start-up is over.
         Eventually([&] { return radix.FocusedControl() == "Edit2"; });
         Sleep(1000);

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Takes the screenshot of the Windows program under Xvfb, with wine's X11 driver, and gives the
 # prefix its null driver back afterwards.
-# Usage: tests/win32/screenshot.sh PREFIX SCREENSHOT_PROGRAM OUTPUT.bmp
+# Usage: tests/win32/screenshot.sh PREFIX SCREENSHOT_PROGRAM OUTPUT.bmp [DPI]
+# With a DPI, the screen has that density (wine's LogPixels), removed again afterwards.
 set -euo pipefail
 prefix=$1
 program=$2
 output=$3
+density=${4:-}
 here=$(cd "$(dirname "$0")" && pwd)
 wine_prefix=$here/../../scripts/wine-prefix.sh
 
@@ -29,4 +31,8 @@ done
 export DISPLAY=:$(head -n1 "$display_file")
 
 bash "$wine_prefix" "$prefix" x11
-wine "$program" "$output"
+if [ -n "$density" ]; then
+    bash "$here/at-density.sh" "$density" "$program" "$output"
+else
+    wine "$program" "$output"
+fi

@@ -1,6 +1,7 @@
 #include "FormWindow.h"
 
 #include "Controls.h"
+#include "Density.h"
 #include "Dispatch.h"
 #include "WideText.h"
 
@@ -10,22 +11,6 @@ namespace {
 
 constexpr wchar_t FormClassName[] = L"RadixForm";
 constexpr int LineStep = 8;
-
-// The height of a text line in the form's font at the designer's density, drawn on this screen.
-int MeasureTextHeight(const std::wstring& family, const TFontStyle& style, int designedDensity) {
-    HDC screen = GetDC(nullptr);
-    const int height = MulDiv(style.Height, GetDeviceCaps(screen, LOGPIXELSY), designedDensity);
-    HFONT font = CreateFontW(-height, 0, 0, 0, style.Bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE,
-                             FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                             DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, family.c_str());
-    const HGDIOBJ previous = SelectObject(screen, font);
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(screen, &metrics);
-    SelectObject(screen, previous);
-    DeleteObject(font);
-    ReleaseDC(nullptr, screen);
-    return metrics.tmHeight;
-}
 
 } // namespace
 
@@ -64,25 +49,25 @@ TFormWindow::~TFormWindow() {
 void TFormWindow::SetProperties(const TFormProperties& properties) {
     fontName_ = WideFromUtf8(properties.FontName);
     activeControlName_ = properties.ActiveControl;
-    const int measured = MeasureTextHeight(fontName_, properties.Font, properties.PixelsPerInch);
-    if (measured > 0 && properties.TextHeight > 0) {
-        textHeight_ = measured;
-        designedTextHeight_ = properties.TextHeight;
-    }
+    formFont_ = properties.Font;
+    designedDensity_ = properties.PixelsPerInch > 0 ? properties.PixelsPerInch : designedDensity_;
+    designedTextHeight_ = properties.TextHeight > 0 ? properties.TextHeight : textHeight_;
+    const UINT density = DensityAt(POINT{properties.Bounds.Left, properties.Bounds.Top});
+    MeasureScale(density);
     // A sizeable frame with a system menu and a minimise box, no maximise box.
     constexpr DWORD style =
         WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
-    // The designed outer size holds the frame; the client area inside it scales with the
-    // controls, the frame is the system's.
-    RECT frame{0, 0, 0, 0};
-    AdjustWindowRectEx(&frame, style, FALSE, 0);
-    const int frameWidth = frame.right - frame.left;
-    const int frameHeight = frame.bottom - frame.top;
+    // The designed outer size holds the frame of the designer's screen; the client area inside
+    // it scales with the controls, the frame is the system's at this density.
+    const RECT designedFrame = FrameAt(style, 0, static_cast<UINT>(designedDensity_));
+    const RECT frame = FrameAt(style, 0, density);
+    const int clientWidth = properties.Bounds.Width - (designedFrame.right - designedFrame.left);
+    const int clientHeight = properties.Bounds.Height - (designedFrame.bottom - designedFrame.top);
     handle_ = CreateWindowExW(0, FormClassName, WideFromUtf8(properties.Caption).c_str(), style,
                               properties.Bounds.Left, properties.Bounds.Top,
-                              Scaled(properties.Bounds.Width - frameWidth) + frameWidth,
-                              Scaled(properties.Bounds.Height - frameHeight) + frameHeight, nullptr,
-                              nullptr, GetModuleHandleW(nullptr), nullptr);
+                              Scaled(clientWidth) + frame.right - frame.left,
+                              Scaled(clientHeight) + frame.bottom - frame.top, nullptr, nullptr,
+                              GetModuleHandleW(nullptr), nullptr);
     SetWindowLongPtrW(handle_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     SetWindowLongPtrW(handle_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TFormWindow::Procedure));
     SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(Font(properties.Font)), FALSE);
@@ -103,19 +88,13 @@ HFONT TFormWindow::Font(const TFontStyle& style) {
 }
 
 void TFormWindow::AddControl(std::unique_ptr<TControl> control, HWND handle, TWinControl* focusable,
-                             int tabOrder) {
-    members_.push_back(Member{control.get(), handle, focusable, tabOrder});
+                             int tabOrder, const TControlPlacement& layout) {
+    members_.push_back(Member{control.get(), handle, focusable, tabOrder, layout});
     controls_.push_back(std::move(control));
 }
 
 void TFormWindow::FinishBuild() {
-    for (const Member& member : members_) {
-        RECT place;
-        GetWindowRect(member.Handle, &place);
-        MapWindowPoints(HWND_DESKTOP, handle_, reinterpret_cast<POINT*>(&place), 2);
-        extent_.cx = std::max<LONG>(extent_.cx, place.right);
-        extent_.cy = std::max<LONG>(extent_.cy, place.bottom);
-    }
+    UpdateExtent();
     UpdateScrollBars();
 }
 
@@ -295,6 +274,9 @@ LRESULT TFormWindow::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SIZE:
         UpdateScrollBars();
         break;
+    case WM_DPICHANGED:
+        ChangeDensity(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+        return 0;
     case WM_HSCROLL:
         Scroll(SB_HORZ, LOWORD(wParam));
         return 0;
@@ -355,10 +337,10 @@ void TFormWindow::Scroll(int bar, WORD request) {
     const int page = static_cast<int>(info.nPage);
     switch (request) {
     case SB_LINEUP:
-        position -= LineStep;
+        position -= Scaled(LineStep);
         break;
     case SB_LINEDOWN:
-        position += LineStep;
+        position += Scaled(LineStep);
         break;
     case SB_PAGEUP:
         position -= page;

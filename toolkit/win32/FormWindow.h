@@ -12,6 +12,14 @@
 class TControl;
 class TWinControl;
 
+// What the form needs to place a control again at another screen density: its designed place
+// and size, its font, and whether it sizes itself to its caption.
+struct TControlPlacement {
+    TBounds Bounds;
+    TFontStyle Font;
+    bool FitsCaption;
+};
+
 // The top-level window of a form, its controls as native child windows of it, and the entries:
 // it keeps the control the form entered last, which tells an entry from the focus coming back.
 class TFormWindow {
@@ -23,7 +31,8 @@ public:
 
     HWND Handle() const { return handle_; }
 
-    // Creates the window, still hidden, at its designed outer place and size.
+    // Creates the window, still hidden, at its designed outer place and size, scaled for the
+    // density of the monitor there.
     void SetProperties(const TFormProperties& properties);
     // The form's font family at a control's designed height (scaled) and weight; the form keeps
     // it.
@@ -33,7 +42,7 @@ public:
     int Scaled(int designed) const { return MulDiv(designed, textHeight_, designedTextHeight_); }
     // Takes ownership of a control whose child window exists.
     void AddControl(std::unique_ptr<TControl> control, HWND handle, TWinControl* focusable,
-                    int tabOrder);
+                    int tabOrder, const TControlPlacement& layout);
     // Sets the scrolled extent once every control exists.
     void FinishBuild();
     void ShowDesigned();
@@ -66,6 +75,7 @@ private:
         HWND Handle;
         TWinControl* Focusable;
         int TabOrder;
+        TControlPlacement Layout;
     };
 
     static BOOL CALLBACK KeepIfVisibleForm(HWND window, LPARAM found);
@@ -76,6 +86,13 @@ private:
     // The focus back to the control entered last, which is no entry.
     void GiveFocusBack();
     const Member* Find(HWND handle) const;
+    // The scale for a screen density: the form font's text height there against the designed one.
+    void MeasureScale(UINT density);
+    // The window moved to a monitor of another density: fonts, places and sizes follow, and the
+    // window takes the outer rectangle that the system suggests.
+    void ChangeDensity(UINT density, const RECT& suggested);
+    void PlaceControl(const Member& member);
+    void UpdateExtent();
     void UpdateScrollBars();
     void Scroll(int bar, WORD request);
     void ScrollTo(int x, int y);
@@ -85,6 +102,8 @@ private:
     std::vector<Member> members_;
     std::map<std::pair<int, bool>, HFONT> fonts_;
     std::wstring fontName_;
+    TFontStyle formFont_{};
+    int designedDensity_ = USER_DEFAULT_SCREEN_DPI;
     std::string activeControlName_;
     int designedTextHeight_ = 1;
     int textHeight_ = 1;

@@ -1,5 +1,6 @@
 #include "Win32Controls.h"
 
+#include "Density.h"
 #include "Dispatch.h"
 #include "WideText.h"
 
@@ -13,15 +14,9 @@ std::string WindowText(HWND window) {
 Win32Label::Win32Label(TFormWindow& form, const TControlLayout& layout)
     : Win32Control(form, layout, L"STATIC", SS_LEFT | SS_NOPREFIX | SS_NOTIFY, 0) {
     // A label sizes itself to its caption in its own font.
-    const std::wstring caption = WideFromUtf8(layout.Caption != nullptr ? layout.Caption : "");
-    HDC dc = GetDC(Handle());
-    const HGDIOBJ previous = SelectObject(dc, form.Font(layout.Font));
-    RECT size{0, 0, 0, 0};
-    DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &size,
-              DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
-    SelectObject(dc, previous);
-    ReleaseDC(Handle(), dc);
-    SetWindowPos(Handle(), nullptr, 0, 0, size.right, size.bottom,
+    const SIZE size = TextSize(Handle(), form.Font(layout.Font),
+                               WideFromUtf8(layout.Caption != nullptr ? layout.Caption : ""));
+    SetWindowPos(Handle(), nullptr, 0, 0, size.cx, size.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 

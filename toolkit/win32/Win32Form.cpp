@@ -8,13 +8,15 @@ namespace {
 
 template <class Control>
 Control* Add(TFormWindow& window, const TControlLayout& layout, int tabOrder) {
+    constexpr bool fitsCaption = std::is_same_v<Control, Win32Label>;
     auto control = std::make_unique<Control>(window, layout);
     Control* created = control.get();
     TWinControl* focusable = nullptr;
     if constexpr (std::is_base_of_v<TWinControl, Control>) {
         focusable = created;
     }
-    window.AddControl(std::move(control), created->Handle(), focusable, tabOrder);
+    window.AddControl(std::move(control), created->Handle(), focusable, tabOrder,
+                      TControlPlacement{layout.Bounds, layout.Font, fitsCaption});
     return created;
 }
 
