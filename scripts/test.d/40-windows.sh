@@ -16,6 +16,7 @@ wine cmd /c exit
 
 cmake --build --preset windows -j "$RADIX_JOBS"
 ctest --preset windows -j "$RADIX_JOBS"
+bash tests/cli/windows-console.sh build/windows/cli/radix-convert.exe
 
 converted=$(wine build/windows/cli/radix-convert.exe --from 10 --to 2 --precision 4 12,5 | tr -d '\r')
 if [ "$converted" != "1100,1" ]; then

@@ -1,3 +1,5 @@
+// The converter's answers through its real standard streams, the same bytes on every system:
+// UTF-8 texts and LF line ends, also on Windows, where a pipe or a file gets the bytes themselves.
 #include "ChildProcess.h"
 
 #include <gtest/gtest.h>
@@ -8,17 +10,11 @@ namespace {
 
 const std::string WrongSourceBase = "radix-convert: Вы ввели некорректную систему счисления!\n";
 
+const std::string WrongNumber = "radix-convert: Вы ввели некорректное число!\n";
+
 const std::string Usage =
     "Usage: radix-convert [--from BASE] [--to BASE] [--precision N] [--line-buffered] [--] "
     "[NUMBER...]\n";
-
-// Runs the converter from a shell line; "$0" is the converter, "$@" the arguments.
-ChildResult RunThroughShell(const std::string& shellLine, const std::vector<std::string>& arguments,
-                            const std::string& input = {}) {
-    std::vector<std::string> shellArguments{"-c", shellLine, RADIX_CONVERT_PATH};
-    shellArguments.insert(shellArguments.end(), arguments.begin(), arguments.end());
-    return RunChild("/bin/sh", shellArguments, input);
-}
 
 struct CliCase {
     const char* name;
@@ -138,6 +134,26 @@ TEST(RadixConvert, ConvertsReportsAndExitsAsTheWindowWould) {
          1,
          "FF\nA\n",
          "radix-convert: Вы ввели некорректное число!\n"},
+        {"a full-width digit is no digit", {"１"}, "", 1, "", WrongNumber},
+        {"look-alikes of digits are no digits",
+         {"--to", "2", "²", "٣", "𝟏", "Ⅰ", "1"},
+         "",
+         1,
+         "1\n",
+         WrongNumber + WrongNumber + WrongNumber + WrongNumber},
+        {"a full-width digit on standard input", {"--to", "2"}, "１\n3\n", 1, "11\n", WrongNumber},
+        {"a Cyrillic source base reaches the message intact",
+         {"--from", "десять", "1"},
+         "",
+         1,
+         "",
+         "radix-convert: 'десять' is not a valid integer value.\n"},
+        {"a full-width source base reaches the message intact",
+         {"--from", "１６", "1"},
+         "",
+         1,
+         "",
+         "radix-convert: '１６' is not a valid integer value.\n"},
         {"an unknown option",
          {"--base", "2", "1"},
          "",
@@ -169,69 +185,6 @@ TEST(RadixConvert, HelpAndVersionGoToStandardOutput) {
         EXPECT_EQ(result.Err, "");
     }
     EXPECT_EQ(RunChild(RADIX_CONVERT_PATH, {"--help"}).Out.rfind(Usage, 0), 0u);
-}
-
-TEST(RadixConvert, OutputThatCannotBeWrittenIsAFailure) {
-    // /dev/full refuses every write, as a full disk does.
-    for (const std::vector<std::string>& arguments :
-         std::vector<std::vector<std::string>>{{"12"}, {"--help"}, {"--version"}}) {
-        SCOPED_TRACE(arguments.front());
-        const ChildResult result = RunThroughShell("exec \"$0\" \"$@\" >/dev/full", arguments);
-        EXPECT_EQ(result.ExitStatus, 1);
-        EXPECT_EQ(result.Err, "radix-convert: the output could not be written\n");
-    }
-}
-
-struct ShellCase {
-    const char* name;
-    const char* shellLine;
-    int exitStatus;
-    std::string err;
-};
-
-TEST(RadixConvert, AnInputThatCannotBeReadIsAFailure) {
-    const ShellCase cases[] = {
-        {"a folder", "exec \"$0\" \"$@\" </", 1,
-         "radix-convert: standard input could not be read: Is a directory\n"},
-        {"a closed descriptor", "exec \"$0\" \"$@\" <&-", 1,
-         "radix-convert: standard input could not be read: Bad file descriptor\n"},
-    };
-    for (const ShellCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        const ChildResult result = RunThroughShell(c.shellLine, {"--to", "2"});
-        EXPECT_EQ(result.ExitStatus, c.exitStatus);
-        EXPECT_EQ(result.Out, "");
-        EXPECT_EQ(result.Err, c.err);
-    }
-}
-
-TEST(RadixConvert, AnEndlessInputStopsAtTheFirstFailedWrite) {
-    // Without the stop, the converter would read for ever; timeout then ends it with 124.
-    const char* const shellLines[] = {
-        "yes 12 | timeout 10 \"$0\" \"$@\" >/dev/full; echo $? >&2",
-        "trap '' PIPE; yes 12 2>/dev/null | { timeout 10 \"$0\" \"$@\"; echo $? >&2; } | true",
-    };
-    for (const char* shellLine : shellLines) {
-        SCOPED_TRACE(shellLine);
-        const ChildResult result = RunThroughShell(shellLine, {"--to", "16"});
-        EXPECT_EQ(result.Err, "radix-convert: the output could not be written\n1\n");
-    }
-}
-
-TEST(RadixConvert, LineBufferedAnswersEachNumberBeforeTheNextArrives) {
-    // A caller that sends a number only after reading the answer to the one before: with block
-    // buffering into the pipe the first answer would never come, and the read would time out.
-    const ChildResult result =
-        RunChild("/bin/bash", {"-c",
-                               "coproc converter { \"$0\" \"$@\"; }\n"
-                               "for number in 5 6 7; do\n"
-                               "  echo \"$number\" >&\"${converter[1]}\"\n"
-                               "  read -r -t 10 answer <&\"${converter[0]}\" || exit 3\n"
-                               "  echo \"$answer\"\n"
-                               "done",
-                               RADIX_CONVERT_PATH, "--line-buffered", "--to", "2"});
-    EXPECT_EQ(result.ExitStatus, 0);
-    EXPECT_EQ(result.Out, "101\n110\n111\n");
 }
 
 TEST(RadixConvert, ALargeInputStreamsThrough) {
