@@ -16,13 +16,6 @@ ChildResult RunThroughShell(const std::string& shellLine, const std::vector<std:
     return RunChild("/bin/sh", shellArguments, input);
 }
 
-struct ShellCase {
-    const char* name;
-    const char* shellLine;
-    int exitStatus;
-    std::string err;
-};
-
 TEST(RadixConvert, OutputThatCannotBeWrittenIsAFailure) {
     // /dev/full refuses every write, as a full disk does.
     for (const std::vector<std::string>& arguments :
@@ -34,20 +27,22 @@ TEST(RadixConvert, OutputThatCannotBeWrittenIsAFailure) {
     }
 }
 
-TEST(RadixConvert, AnInputThatCannotBeReadIsAFailure) {
-    const ShellCase cases[] = {
-        {"a folder", "exec \"$0\" \"$@\" </", 1,
-         "radix-convert: standard input could not be read: Is a directory\n"},
-        {"a closed descriptor", "exec \"$0\" \"$@\" <&-", 1,
-         "radix-convert: standard input could not be read: Bad file descriptor\n"},
-    };
-    for (const ShellCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        const ChildResult result = RunThroughShell(c.shellLine, {"--to", "2"});
-        EXPECT_EQ(result.ExitStatus, c.exitStatus);
-        EXPECT_EQ(result.Out, "");
-        EXPECT_EQ(result.Err, c.err);
-    }
+void ExpectReadFailure(const std::string& shellLine, const std::string& reason) {
+    const ChildResult result = RunThroughShell(shellLine, {"--to", "2"});
+    EXPECT_EQ(result.ExitStatus, 1);
+    EXPECT_EQ(result.Out, "");
+    EXPECT_EQ(result.Err, "radix-convert: standard input could not be read: " + reason + "\n");
+}
+
+TEST(RadixConvert, AFolderAsInputIsAFailure) {
+    ExpectReadFailure("exec \"$0\" \"$@\" </", "Is a directory");
+}
+
+TEST(RadixConvert, AClosedInputIsAFailure) {
+#ifdef RADIX_CONVERTER_ON_NODE
+    GTEST_SKIP() << "Node opens a closed standard stream on /dev/null before the program starts";
+#endif
+    ExpectReadFailure("exec \"$0\" \"$@\" <&-", "Bad file descriptor");
 }
 
 TEST(RadixConvert, AnEndlessInputStopsAtTheFirstFailedWrite) {
