@@ -89,6 +89,51 @@ void QtEdit::SetText(const std::string& text) {
     }
 }
 
+void QtEdit::paintEvent(QPaintEvent* event) {
+    if (!TLongTextView::Needed(*this)) {
+        QLineEdit::paintEvent(event);
+        return;
+    }
+    longText_.Paint(*this);
+}
+
+void QtEdit::mousePressEvent(QMouseEvent* event) {
+    const int anchor = hasSelectedText() ? selectionAnchor_ : cursorPosition();
+    QtWinControl::mousePressEvent(event);
+    if (!TLongTextView::Needed(*this) || event->button() != Qt::LeftButton) {
+        return;
+    }
+    const int position = longText_.PositionAt(*this, event->position().toPoint());
+    if (event->modifiers() & Qt::ShiftModifier) {
+        selectionAnchor_ = anchor;
+        setSelection(anchor, position - anchor);
+    } else {
+        selectionAnchor_ = position;
+        setCursorPosition(position);
+    }
+}
+
+void QtEdit::mouseMoveEvent(QMouseEvent* event) {
+    if (!TLongTextView::Needed(*this)) {
+        QLineEdit::mouseMoveEvent(event);
+        return;
+    }
+    if (event->buttons() & Qt::LeftButton) {
+        const int position = longText_.PositionAt(*this, event->position().toPoint());
+        setSelection(selectionAnchor_, position - selectionAnchor_);
+    }
+}
+
+void QtEdit::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (!TLongTextView::Needed(*this)) {
+        QLineEdit::mouseDoubleClickEvent(event);
+        return;
+    }
+    if (event->button() == Qt::LeftButton) {
+        selectAll(); // a number is one word
+    }
+}
+
 void QtEdit::keyPressEvent(QKeyEvent* event) {
     if (InsertsTextWithoutTyping(*event)) {
         event->accept();

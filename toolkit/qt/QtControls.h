@@ -3,6 +3,7 @@
 #include "Accessibility.h"
 #include "Form.h"
 #include "FormWindow.h"
+#include "LongTextView.h"
 #include "TextAnnouncer.h"
 
 #include <QFocusEvent>
@@ -83,9 +84,16 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // A text too long for Qt's line layout is drawn, and placed under the mouse, by the view.
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     std::optional<TTextAnnouncer> announcer_; // for a field that announces its texts
+    TLongTextView longText_;
+    int selectionAnchor_ = 0; // where a press in a long text put the caret
 };
 
 class QtButton final : public QtWinControl<QPushButton, TButton> {
