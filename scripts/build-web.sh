@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Installs emscripten and builds the browser build: the Node converter
-# build/web/cli/radix-convert.js (run as `node build/web/cli/radix-convert.js`).
+# Installs emscripten and builds the browser build: the page build/web/site/ (for any static
+# host as it is) and the Node converter build/web/cli/radix-convert.js.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh web
 cmake --preset web >/dev/null
-cmake --build --preset web -j "${RADIX_JOBS:-$(nproc)}" --target radix-convert
-ls -l build/web/cli/radix-convert.js
+cmake --build --preset web -j "${RADIX_JOBS:-$(nproc)}" --target radix radix-convert
+ls -l build/web/site build/web/cli/radix-convert.js

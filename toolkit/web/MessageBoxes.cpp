@@ -1,0 +1,35 @@
+#include "Application.h"
+#include "MessageBox.h"
+
+#include <emscripten/emscripten.h>
+
+namespace {
+
+// Opens the page's modal box and suspends the program until it is closed, so that the handler
+// that opened it goes on only then, as on the desktop.
+EM_ASYNC_JS(void, WaitForBoxClosed, (int kind, const char* caption, const char* text), {
+    await Module['radixPage'].showBox(kind, UTF8ToString(caption), UTF8ToString(text));
+});
+
+int KindNumber(TBoxKind kind) {
+    switch (kind) {
+    case TBoxKind::Warning:
+        return 1;
+    case TBoxKind::Information:
+        return 3;
+    case TBoxKind::Error:
+    case TBoxKind::Exception:
+        break;
+    }
+    return 2;
+}
+
+} // namespace
+
+void ShowMessageBox(TBoxKind kind, const std::string& caption, const std::string& text) {
+    if (const TBoxAnswerer& answerer = Application.BoxAnswerer()) {
+        answerer(TBoxShown{kind, caption, text});
+        return;
+    }
+    WaitForBoxClosed(KindNumber(kind), caption.c_str(), text.c_str());
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <emscripten/val.h>
+
+// What the page's events ask of a control; the numbers page.js sends.
+enum class PageEvent { FocusArrived = 1, Click = 2, Typed = 3, TabKey = 4 };
+
+// The part of a control that the page sees: its element, and the events the page hands it.
+class PageElement {
+public:
+    virtual ~PageElement() = default;
+
+    // Handles one event of the page. For Typed, code is the 8-bit typed code and the answer the
+    // code the field is to type (0 discards it); for FocusArrived, code is 1 after a mouse or
+    // touch press; for TabKey, 1 means backwards.
+    virtual int HandleEvent(PageEvent event, int code) = 0;
+
+    emscripten::val& Element() { return element_; }
+
+protected:
+    // The page's helpers, from page.js.
+    static emscripten::val Page() { return emscripten::val::module_property("radixPage"); }
+    // How the page names this control back to the program.
+    double Handle() { return static_cast<double>(reinterpret_cast<std::uintptr_t>(this)); }
+
+    emscripten::val element_ = emscripten::val::undefined();
+};

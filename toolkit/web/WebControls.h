@@ -1,0 +1,82 @@
+#pragma once
+
+#include "Form.h"
+#include "FormWindow.h"
+#include "PageElement.h"
+
+#include <string>
+
+// The element of a control, made by the page from the control's description.
+emscripten::val CreateElement(TFormWindow& form, const TControlSpec& spec, const char* tag,
+                              PageElement& owner);
+
+// What the focusable controls share: their name, their state and the entry on focus-in.
+template <class Interface>
+class WebWinControl : public Interface, public PageElement {
+public:
+    WebWinControl(TFormWindow& form, const TControlSpec& spec) : form_(form), name_(spec.Name) {}
+
+    const std::string& Name() const override { return name_; }
+    bool Enabled() const override { return !element_["disabled"].template as<bool>(); }
+    void SetEnabled(bool enabled) override { Page().call<void>("setEnabled", element_, enabled); }
+    void SetFocus() override { form_.MoveFocus(*this, *this); }
+    bool Focused() const override { return form_.Entered() == this; }
+
+    int HandleEvent(PageEvent event, int code) override {
+        switch (event) {
+        case PageEvent::FocusArrived:
+            form_.FocusArrived(*this, *this, code != 0);
+            break;
+        case PageEvent::TabKey:
+            form_.TabFrom(*this, code != 0);
+            break;
+        default:
+            return HandleOwnEvent(event, code);
+        }
+        return 0;
+    }
+
+protected:
+    virtual int HandleOwnEvent(PageEvent event, int code) = 0;
+
+private:
+    TFormWindow& form_;
+    std::string name_;
+};
+
+class WebLabel final : public TLabel, public PageElement {
+public:
+    WebLabel(TFormWindow& form, const TControlSpec& spec);
+
+    const std::string& Name() const override { return name_; }
+    bool Enabled() const override { return enabled_; }
+    void SetEnabled(bool enabled) override;
+    std::string Caption() const override { return caption_; }
+    int HandleEvent(PageEvent event, int code) override;
+
+private:
+    std::string name_;
+    std::string caption_;
+    bool enabled_;
+};
+
+class WebEdit final : public WebWinControl<TEdit> {
+public:
+    WebEdit(TFormWindow& form, const TControlSpec& spec);
+
+    std::string Text() const override { return element_["value"].as<std::string>(); }
+    void SetText(const std::string& text) override { element_.set("value", text); }
+
+protected:
+    int HandleOwnEvent(PageEvent event, int code) override;
+};
+
+class WebButton final : public WebWinControl<TButton> {
+public:
+    WebButton(TFormWindow& form, const TControlSpec& spec);
+
+    std::string Caption() const override { return element_["textContent"].as<std::string>(); }
+
+protected:
+    int HandleOwnEvent(PageEvent event, int code) override;
+};

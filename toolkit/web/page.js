@@ -1,0 +1,302 @@
+// The page side of the browser back end: builds the elements the form asks for and hands the
+// browser's events to the form's controls, one at a time.
+
+// The program file: the script that the page loaded, which is known only while it loads.
+Module['radixProgramFile'] = typeof document !== 'undefined' && document.currentScript ?
+    new URL(document.currentScript.src).pathname : 'radix.js';
+Module['radixPage'] = (function () {
+  'use strict';
+  // What each event asks of a control (the numbers the control's HandleEvent takes).
+  var FocusArrived = 1, Click = 2, Typed = 3, TabKey = 4;
+
+  var busy = false;      // a handler runs, or waits for its box to close
+  var lastPointer = '';  // 'touch' while a touch press is being handled
+  var root = null;       // the frame of the form
+  var designedWidth = 0;
+
+  // The Windows-1251 code page: the browser's own decoder gives the character of each code.
+  var fromAnsi = new TextDecoder('windows-1251').decode(new Uint8Array(
+      Array.from({length: 256}, function (_, code) { return code; })));
+  function ansiCode(character) {
+    var code = character.charCodeAt(0);
+    if (character.length !== 1) return 63;
+    if (code < 0x80) return code;
+    var found = fromAnsi.indexOf(character, 0x80);
+    return found >= 0 ? found : 63;  // '?' for a character the code page lacks
+  }
+
+  // Runs one event in the program. An event that comes while another handler runs (the focus
+  // events the program's own focus moves cause, anything while a box waits) is the program's
+  // own doing and is not delivered again. Returns the handler's answer, or null while it waits.
+  function deliver(control, kind, code) {
+    if (busy) return null;
+    busy = true;
+    var answer = Module['_radix_event'](control, kind, code);
+    if (typeof Asyncify !== 'undefined' && Asyncify.currData) {
+      Asyncify.whenDone().then(function () { busy = false; });
+      return null;
+    }
+    busy = false;
+    return answer;
+  }
+
+  function controlOf(element) {
+    while (element && element !== root) {
+      if (element.radixControl) return element;
+      element = element.parentElement;
+    }
+    return null;
+  }
+
+  // The 8-bit code a key press types, or -1 for one that types nothing.
+  function typedCode(event) {
+    var ctrl = event.ctrlKey, alt = event.altKey;
+    var altGr = event.getModifierState && event.getModifierState('AltGraph');
+    if (event.metaKey || (alt && !ctrl && !altGr)) return -1;
+    var control = ctrl && !alt && !altGr;
+    switch (event.key) {
+    case 'Backspace': return control ? 0x7f : 8;
+    case 'Enter': return control ? 10 : 13;
+    case 'Escape': return 27;
+    }
+    if (control) {
+      var letter = /^Key([A-Z])$/.exec(event.code || '');
+      return letter ? letter[1].charCodeAt(0) - 64 : -1;
+    }
+    if (event.key.length !== 1 && !(event.key.length === 2 && event.key.codePointAt(0) > 0xffff))
+      return -1;
+    return ansiCode(event.key);
+  }
+
+  // Puts the character a key filter typed instead into the field, as typing it would.
+  function typeInto(input, code) {
+    var start = input.selectionStart, end = input.selectionEnd;
+    if (code === 8) {
+      if (start === end && start > 0) start -= 1;
+      input.setRangeText('', start, end, 'end');
+    } else if (code >= 0x20) {
+      input.setRangeText(fromAnsi[code], start, end, 'end');
+    }
+  }
+
+  function onKeyDown(event) {
+    var element = controlOf(event.target);
+    if (!element) return;
+    if (event.key === 'Tab' && !event.ctrlKey && !event.altKey && !event.metaKey) {
+      event.preventDefault();
+      deliver(element.radixControl, TabKey, event.shiftKey ? 1 : 0);
+      return;
+    }
+    if (element.tagName === 'BUTTON') {
+      if (event.key === 'Enter') {
+        event.preventDefault();
+        if (!event.ctrlKey && !event.shiftKey && !event.altKey && !event.metaKey)
+          deliver(element.radixControl, Click, 0);
+      }
+      return;
+    }
+    if (element.tagName !== 'INPUT') return;
+    element.radixKeyHandled = false;
+    var typed = typedCode(event);
+    if (typed < 0) return;
+    var key = deliver(element.radixControl, Typed, typed);
+    if (key === typed) {
+      // The field types it itself; the path below must not filter it a second time.
+      element.radixKeyHandled = true;
+      return;
+    }
+    event.preventDefault();
+    if (key) typeInto(element, key);
+  }
+
+  // A character typed by an on-screen keyboard comes without a key code; it passes the same filter.
+  function onBeforeInput(event) {
+    var element = controlOf(event.target);
+    if (!element || element.tagName !== 'INPUT' || event.inputType !== 'insertText' || !event.data)
+      return;
+    if (element.radixKeyHandled) {
+      element.radixKeyHandled = false;
+      return;
+    }
+    event.preventDefault();
+    Array.from(event.data).forEach(function (character) {
+      var typed = ansiCode(character);
+      var key = deliver(element.radixControl, Typed, typed);
+      if (key) typeInto(element, key);
+    });
+  }
+
+  function onFocusIn(event) {
+    var element = controlOf(event.target);
+    if (element) deliver(element.radixControl, FocusArrived, element.radixPressed ? 1 : 0);
+  }
+
+  // A press on the form's background or on a label leaves the focus where it is.
+  function onMouseDown(event) {
+    var element = controlOf(event.target);
+    if (!element || element.tagName === 'SPAN') event.preventDefault();
+  }
+
+  function onPointerDown(event) {
+    lastPointer = event.pointerType || 'mouse';
+    var element = controlOf(event.target);
+    if (!element) return;
+    if (element.tagName === 'INPUT') {
+      // Tapping a field asks for the on-screen keyboard; a keypad key's entry does not.
+      element.inputMode = element.radixInputMode;
+    }
+    element.radixPressed = true;
+    setTimeout(function () { element.radixPressed = false; }, 0);
+  }
+
+  function onClick(event) {
+    var element = controlOf(event.target);
+    if (!element || element.disabled || element.tagName === 'INPUT') return;
+    deliver(element.radixControl, Click, 0);
+  }
+
+  function fitToScreen() {
+    if (!root) return;
+    var scale = Math.min(1, document.documentElement.clientWidth / designedWidth);
+    root.style.transform = scale < 1 ? 'scale(' + scale + ')' : '';
+    document.body.style.height = scale < 1 ? Math.ceil(root.offsetHeight * scale) + 'px' : '';
+  }
+
+  return {
+    // The frame: a title bar with the caption and a client area of the designed size.
+    createFrame: function (caption, width, height, clientWidth, clientHeight, fontFamily,
+                           fontPx) {
+      document.title = caption;
+      root = document.createElement('div');
+      root.className = 'radix-form';
+      root.setAttribute('role', 'region');
+      root.setAttribute('aria-label', caption);
+      root.style.width = width + 'px';
+      root.style.height = height + 'px';
+      root.style.fontFamily = fontFamily;
+      root.style.fontSize = fontPx + 'px';
+      var bar = document.createElement('div');
+      bar.className = 'radix-title';
+      bar.textContent = caption;
+      var client = document.createElement('div');
+      client.className = 'radix-client';
+      client.style.width = clientWidth + 'px';
+      client.style.height = clientHeight + 'px';
+      root.append(bar, client);
+      root.hidden = true;
+      document.body.append(root);
+      root.addEventListener('keydown', onKeyDown);
+      root.addEventListener('beforeinput', onBeforeInput);
+      root.addEventListener('focusin', onFocusIn);
+      root.addEventListener('pointerdown', onPointerDown);
+      root.addEventListener('mousedown', onMouseDown);
+      root.addEventListener('click', onClick);
+      designedWidth = width;
+      window.addEventListener('resize', fitToScreen);
+      return client;
+    },
+    showFrame: function () {
+      root.hidden = false;
+      fitToScreen();
+    },
+    // One control, absolutely placed in the client area; its events go to the C++ control.
+    createControl: function (client, tag, control, name, left, top, width, height, caption,
+                             fontPx, bold, enabled, accessibleName, description) {
+      var element = document.createElement(tag);
+      element.radixControl = control;
+      element.id = name;
+      element.style.left = left + 'px';
+      element.style.top = top + 'px';
+      if (tag !== 'span') {
+        element.style.width = width + 'px';
+        element.style.height = height + 'px';
+      }
+      element.style.fontSize = fontPx + 'px';
+      if (bold) element.style.fontWeight = 'bold';
+      if (tag === 'input') {
+        element.type = 'text';
+        element.value = caption;
+        element.autocomplete = 'off';
+        element.spellcheck = false;
+        element.radixInputMode = '';
+      } else {
+        element.textContent = caption;
+      }
+      if (accessibleName) element.setAttribute('aria-label', accessibleName);
+      if (description) element.setAttribute('aria-description', description);
+      client.append(element);
+      this.setEnabled(element, enabled);
+      return element;
+    },
+    makeClickable: function (element) {
+      element.setAttribute('role', 'button');
+      element.setAttribute('aria-disabled', String(element.classList.contains('radix-disabled')));
+    },
+    setEnabled: function (element, enabled) {
+      if (element.tagName === 'SPAN') {
+        element.classList.toggle('radix-disabled', !enabled);
+        if (element.getAttribute('role')) element.setAttribute('aria-disabled', String(!enabled));
+      } else {
+        element.disabled = !enabled;
+      }
+    },
+    // The program moves the focus: after a touch the field keeps the on-screen keyboard closed.
+    focus: function (element) {
+      if (element.tagName === 'INPUT' && lastPointer === 'touch') element.inputMode = 'none';
+      element.focus({preventScroll: true});
+    },
+    select: function (element) { element.select(); },
+    // A modal box of the page: caption, the kind's icon, the text, one OK that is the default
+    // and the cancel button. Resolves when it is closed; the focus is then back where it was.
+    showBox: function (kind, caption, text) {
+      var before = document.activeElement;
+      var box = document.createElement('dialog');
+      box.className = 'radix-box';
+      box.setAttribute('role', 'alertdialog');
+      var bar = document.createElement('div');
+      bar.className = 'radix-title';
+      var title = document.createElement('span');
+      title.className = 'radix-caption';
+      title.id = 'radix-box-caption';
+      title.textContent = caption;
+      bar.append(title);
+      var close = document.createElement('button');
+      close.className = 'radix-close';
+      close.setAttribute('aria-label', 'Закрыть');
+      close.tabIndex = -1;
+      close.textContent = '\u00d7';
+      bar.append(close);
+      var icon = document.createElement('span');
+      icon.className = 'radix-icon radix-icon-' + ['', 'warning', 'error', 'information'][kind];
+      icon.setAttribute('aria-hidden', 'true');
+      icon.textContent = ['', '!', '\u00d7', 'i'][kind];
+      var message = document.createElement('p');
+      message.className = 'radix-text';
+      message.id = 'radix-box-text';
+      message.textContent = text;
+      var ok = document.createElement('button');
+      ok.className = 'radix-ok';
+      ok.textContent = 'OK';
+      box.setAttribute('aria-labelledby', title.id);
+      box.setAttribute('aria-describedby', message.id);
+      box.append(bar, icon, message, ok);
+      document.body.append(box);
+      return new Promise(function (resolve) {
+        box.addEventListener('close', function () {
+          box.remove();
+          // The browser gives the focus back while the page is still inert, which leaves a field
+          // that takes no typing; given again, it is a field's focus as any other.
+          if (before && before.focus) {
+            before.blur();
+            before.focus({preventScroll: true});
+          }
+          resolve();
+        });
+        ok.addEventListener('click', function () { box.close(); });
+        close.addEventListener('click', function () { box.close(); });
+        box.showModal();
+        ok.focus();
+      });
+    },
+  };
+})();
