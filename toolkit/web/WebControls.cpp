@@ -4,7 +4,7 @@
 
 #include <emscripten/emscripten.h>
 
-emscripten::val CreateElement(TFormWindow& form, const TControlSpec& spec, const char* tag,
+emscripten::val CreateElement(TFormWindow& form, const TControlLayout& spec, const char* tag,
                               PageElement& owner) {
     // A null accessible name leaves the caption, which the element reads by itself.
     const std::string name = spec.Accessible.Name != nullptr ? spec.Accessible.Name : "";
@@ -18,7 +18,7 @@ emscripten::val CreateElement(TFormWindow& form, const TControlSpec& spec, const
                                spec.Font.Height, spec.Font.Bold, spec.Enabled, name, description);
 }
 
-WebLabel::WebLabel(TFormWindow& form, const TControlSpec& spec)
+WebLabel::WebLabel(TFormWindow& form, const TControlLayout& spec)
     : name_(spec.Name), caption_(spec.Caption), enabled_(spec.Enabled) {
     element_ = CreateElement(form, spec, "span", *this);
 }
@@ -35,7 +35,7 @@ int WebLabel::HandleEvent(PageEvent event, int) {
     return 0;
 }
 
-WebEdit::WebEdit(TFormWindow& form, const TControlSpec& spec) : WebWinControl(form, spec) {
+WebEdit::WebEdit(TFormWindow& form, const TControlLayout& spec) : WebWinControl(form, spec) {
     element_ = CreateElement(form, spec, "input", *this);
 }
 
@@ -50,7 +50,7 @@ int WebEdit::HandleOwnEvent(PageEvent event, int code) {
     return static_cast<unsigned char>(DispatchKeyPress(OnKeyPress, *this, typed));
 }
 
-WebButton::WebButton(TFormWindow& form, const TControlSpec& spec) : WebWinControl(form, spec) {
+WebButton::WebButton(TFormWindow& form, const TControlLayout& spec) : WebWinControl(form, spec) {
     element_ = CreateElement(form, spec, "button", *this);
 }
 

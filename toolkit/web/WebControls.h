@@ -7,14 +7,14 @@
 #include <string>
 
 // The element of a control, made by the page from the control's description.
-emscripten::val CreateElement(TFormWindow& form, const TControlSpec& spec, const char* tag,
+emscripten::val CreateElement(TFormWindow& form, const TControlLayout& spec, const char* tag,
                               PageElement& owner);
 
 // What the focusable controls share: their name, their state and the entry on focus-in.
 template <class Interface>
 class WebWinControl : public Interface, public PageElement {
 public:
-    WebWinControl(TFormWindow& form, const TControlSpec& spec) : form_(form), name_(spec.Name) {}
+    WebWinControl(TFormWindow& form, const TControlLayout& spec) : form_(form), name_(spec.Name) {}
 
     const std::string& Name() const override { return name_; }
     bool Enabled() const override { return !element_["disabled"].template as<bool>(); }
@@ -46,7 +46,7 @@ private:
 
 class WebLabel final : public TLabel, public PageElement {
 public:
-    WebLabel(TFormWindow& form, const TControlSpec& spec);
+    WebLabel(TFormWindow& form, const TControlLayout& spec);
 
     const std::string& Name() const override { return name_; }
     bool Enabled() const override { return enabled_; }
@@ -62,7 +62,7 @@ private:
 
 class WebEdit final : public WebWinControl<TEdit> {
 public:
-    WebEdit(TFormWindow& form, const TControlSpec& spec);
+    WebEdit(TFormWindow& form, const TControlLayout& spec);
 
     std::string Text() const override { return element_["value"].as<std::string>(); }
     void SetText(const std::string& text) override { element_.set("value", text); }
@@ -73,7 +73,7 @@ protected:
 
 class WebButton final : public WebWinControl<TButton> {
 public:
-    WebButton(TFormWindow& form, const TControlSpec& spec);
+    WebButton(TFormWindow& form, const TControlLayout& spec);
 
     std::string Caption() const override { return element_["textContent"].as<std::string>(); }
 

@@ -18,7 +18,7 @@ void TForm::SetProperties(const TFormProperties& properties) {
     window_->SetProperties(properties);
 }
 
-TLabel* TForm::AddLabel(const TControlSpec& spec) {
+TLabel* TForm::AddLabel(const TControlLayout& spec) {
     auto label = std::make_unique<WebLabel>(*window_, spec);
     TLabel* made = label.get();
     PageElement& element = *label;
@@ -26,7 +26,7 @@ TLabel* TForm::AddLabel(const TControlSpec& spec) {
     return made;
 }
 
-TEdit* TForm::AddEdit(const TControlSpec& spec) {
+TEdit* TForm::AddEdit(const TControlLayout& spec) {
     auto edit = std::make_unique<WebEdit>(*window_, spec);
     TEdit* made = edit.get();
     PageElement& element = *edit;
@@ -34,7 +34,7 @@ TEdit* TForm::AddEdit(const TControlSpec& spec) {
     return made;
 }
 
-TButton* TForm::AddButton(const TControlSpec& spec) {
+TButton* TForm::AddButton(const TControlLayout& spec) {
     auto button = std::make_unique<WebButton>(*window_, spec);
     TButton* made = button.get();
     PageElement& element = *button;
