@@ -28,11 +28,13 @@ constexpr int NoTabOrder = -1;
 
 // What a screen reader tells of a control. A null name leaves the back end's default, the
 // control's caption; a null description adds nothing. A field that announces its texts has each
-// text the program writes into it read out unasked, wherever the focus is (for a result).
+// text the program writes into it read out unasked, wherever the focus is (for a result). A
+// read-only field is told as one: it takes no typed character.
 struct TAccessibility {
     const char* Name = nullptr;
     const char* Description = nullptr;
     bool AnnouncesTexts = false;
+    bool ReadOnly = false;
 };
 
 // A control's name, place and look: what a back end needs to create it. A label's bounds give its

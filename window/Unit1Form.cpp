@@ -65,7 +65,7 @@ const std::array<TControlDescription<TForm1>, 36> Controls = {{
     Edit{&TForm1::Edit3, {"Edit3", {112, 184, 121, 28}, "", Font16, On, 18, {Label3Caption, BaseRangeCaption}}, {.OnEnter = &TForm1::Edit3Enter, .OnKeyPress = &TForm1::Edit3KeyPress}},
     Edit{&TForm1::Edit4, {"Edit4", {112, 232, 121, 28}, "", Font16, On, 19, {Label4Caption}}, {.OnEnter = &TForm1::Edit4Enter, .OnKeyPress = &TForm1::Edit4KeyPress}},
     Button{&TForm1::Button17, {"Button17", {104, 272, 137, 81}, "ПЕРЕВЕСТИ", Font13Bold, On, 20, {"перевести"}}, {.OnClick = &TForm1::Button17Click}},
-    Edit{&TForm1::Edit5, {"Edit5", {32, 400, 425, 28}, "", Font16, Off, 21, {Label5Caption, "Результат перевода, только для чтения", true}}, {.OnEnter = &TForm1::Edit5Enter, .OnKeyPress = &TForm1::Edit5KeyPress}},
+    Edit{&TForm1::Edit5, {"Edit5", {32, 400, 425, 28}, "", Font16, Off, 21, {Label5Caption, "Результат перевода, только для чтения", true, true}}, {.OnEnter = &TForm1::Edit5Enter, .OnKeyPress = &TForm1::Edit5KeyPress}},
     Button{&TForm1::Button18, {"Button18", {360, 80, 41, 41}, "<", Font20, On, 22, {"стереть последний символ"}}, {.OnClick = &TForm1::Button18Click}},
     Button{&TForm1::Button19, {"Button19", {424, 80, 41, 41}, "C", FormFont, On, 23, {"очистить поле"}}, {.OnClick = &TForm1::Button19Click}},
     Button{&TForm1::Button20, {"Button20", {488, 224, 41, 41}, ",", Font20Bold, Off, 24, {"запятая"}}, {.OnClick = &TForm1::Button20Click}},

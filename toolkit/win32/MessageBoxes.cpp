@@ -1,5 +1,6 @@
 #include "MessageBoxes.h"
 
+#include "AccessibleProxy.h"
 #include "Application.h"
 #include "FormWindow.h"
 #include "MessageDlg.h"
@@ -101,8 +102,21 @@ void BuildBox(HWND box, const BoxContent& content) {
 INT_PTR CALLBACK BoxProcedure(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_INITDIALOG:
+        SetWindowLongPtrW(box, DWLP_USER, lParam);
         BuildBox(box, *reinterpret_cast<const BoxContent*>(lParam));
         return FALSE; // the focus is set: on OK
+    case WM_GETOBJECT:
+        // To a screen reader the box is an alert: its caption is the name, its text the value.
+        if (const auto* content =
+                reinterpret_cast<const BoxContent*>(GetWindowLongPtrW(box, DWLP_USER))) {
+            const TAccessibleFacts facts{content->Caption, L"",   TAccessibleRole::Alert,
+                                         content->Text,    false, nullptr};
+            if (const LRESULT answer = AnswerAccessibleObject(box, wParam, lParam, facts)) {
+                SetWindowLongPtrW(box, DWLP_MSGRESULT, answer);
+                return TRUE;
+            }
+        }
+        break;
     case WM_COMMAND:
         // OK, Enter, Esc and the close box all close the box.
         if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {

@@ -2,20 +2,38 @@
 #include "FormWindow.h"
 #include "WideText.h"
 
+#include <objbase.h>
 #include <windows.h>
 
 TApplication Application;
 
-// Win32 needs no session object: the window class is registered once, with the icon.
-struct TApplication::Session {};
+// The window session: the thread's COM apartment, through which a screen reader in another
+// process reaches the objects that the controls answer WM_GETOBJECT with. The window class is
+// registered once, with the icon.
+struct TApplication::Session {
+    Session() : comStarted(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
+    ~Session() {
+        if (comStarted) {
+            CoUninitialize();
+        }
+    }
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    bool comStarted;
+};
 
 TApplication::TApplication() = default;
 
 TApplication::~TApplication() {
     forms_.clear();
+    session_.reset();
 }
 
 void TApplication::Initialize() {
+    if (!session_) {
+        session_ = std::make_unique<Session>();
+    }
     RegisterFormClass();
 }
 
@@ -57,6 +75,7 @@ void TApplication::Run() {
         }
     }
     forms_.clear();
+    session_.reset();
 }
 
 std::string TApplication::Title() const {

@@ -20,6 +20,19 @@ Win32Label::Win32Label(TFormWindow& form, const TControlLayout& layout)
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+TAccessibleFacts Win32Label::AccessibleFacts() const {
+    TAccessibleFacts facts = Win32Control::AccessibleFacts();
+    if (OnClick) {
+        // Pressed as a mouse click would press it, once the screen reader's call has returned.
+        HWND label = Handle();
+        facts.Press = [label] {
+            PostMessageW(label, WM_LBUTTONDOWN, MK_LBUTTON, 0);
+            PostMessageW(label, WM_LBUTTONUP, 0, 0);
+        };
+    }
+    return facts;
+}
+
 std::string Win32Label::Caption() const {
     return WindowText(Handle());
 }

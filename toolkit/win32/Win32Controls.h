@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AccessibleProxy.h"
 #include "Controls.h"
 #include "Form.h"
 #include "FormWindow.h"
@@ -7,6 +8,9 @@
 
 #include <string>
 #include <windows.h>
+
+// The whole text of a window.
+std::string WindowText(HWND window);
 
 // What every control shares: its native child window, created at its designed place in its font,
 // whose messages pass through the control first.
@@ -22,7 +26,13 @@ public:
 protected:
     Win32Control(TFormWindow& form, const TControlLayout& layout, const wchar_t* windowClass,
                  DWORD style, DWORD extendedStyle)
-        : form_(form), name_(layout.Name) {
+        : form_(form), name_(layout.Name),
+          accessibleName_(layout.Accessible.Name != nullptr ? WideFromUtf8(layout.Accessible.Name)
+                                                            : std::wstring()),
+          accessibleDescription_(layout.Accessible.Description != nullptr
+                                     ? WideFromUtf8(layout.Accessible.Description)
+                                     : std::wstring()),
+          readOnly_(layout.Accessible.ReadOnly) {
         handle_ = CreateWindowExW(extendedStyle, windowClass, WideCaption(layout).c_str(),
                                   WS_CHILD | WS_VISIBLE | style, form.Scaled(layout.Bounds.Left),
                                   form.Scaled(layout.Bounds.Top), form.Scaled(layout.Bounds.Width),
@@ -43,6 +53,18 @@ protected:
         return CallWindowProcW(original_, handle_, message, wParam, lParam);
     }
 
+    virtual TAccessibleRole AccessibleRole() const = 0;
+    // What a screen reader tells of the control: the form's name for it, or its caption.
+    virtual TAccessibleFacts AccessibleFacts() const {
+        return TAccessibleFacts{accessibleName_.empty() ? WideFromUtf8(WindowText(handle_))
+                                                        : accessibleName_,
+                                accessibleDescription_,
+                                AccessibleRole(),
+                                std::nullopt,
+                                readOnly_,
+                                nullptr};
+    }
+
     TFormWindow& form_;
 
 private:
@@ -50,10 +72,20 @@ private:
 
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         auto* control = reinterpret_cast<Win32Control*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+        if (message == WM_GETOBJECT) {
+            if (const LRESULT answer =
+                    AnswerAccessibleObject(window, wParam, lParam, control->AccessibleFacts());
+                answer != 0) {
+                return answer;
+            }
+        }
         return control->Receive(message, wParam, lParam);
     }
 
     std::string name_;
+    std::wstring accessibleName_;
+    std::wstring accessibleDescription_;
+    bool readOnly_;
     HWND handle_ = nullptr;
     WNDPROC original_ = nullptr;
 };
@@ -98,6 +130,11 @@ public:
 
 protected:
     LRESULT Receive(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // A label with a click handler is a button to a screen reader.
+    TAccessibleRole AccessibleRole() const override {
+        return OnClick ? TAccessibleRole::PushButton : TAccessibleRole::StaticText;
+    }
+    TAccessibleFacts AccessibleFacts() const override;
 
 private:
     bool pressed_ = false;
@@ -113,6 +150,7 @@ public:
 protected:
     bool SelectsAllOnEntry() const override { return true; }
     LRESULT Receive(UINT message, WPARAM wParam, LPARAM lParam) override;
+    TAccessibleRole AccessibleRole() const override { return TAccessibleRole::Text; }
 };
 
 class Win32Button final : public Win32WinControl<TButton> {
@@ -124,10 +162,8 @@ public:
 protected:
     bool SelectsAllOnEntry() const override { return false; }
     LRESULT Receive(UINT message, WPARAM wParam, LPARAM lParam) override;
+    TAccessibleRole AccessibleRole() const override { return TAccessibleRole::PushButton; }
 };
-
-// The whole text of a window.
-std::string WindowText(HWND window);
 
 template <class Interface>
 std::wstring Win32Control<Interface>::WideCaption(const TControlLayout& layout) {

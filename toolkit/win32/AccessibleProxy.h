@@ -1,0 +1,27 @@
+#pragma once
+
+// What a screen reader learns of a window through Microsoft Active Accessibility (and UI
+// Automation's bridge to it): the system's standard object for the window, with the name, role,
+// description, value and state that the form gives it in place of the system's guesses.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <windows.h>
+
+enum class TAccessibleRole { StaticText, Text, PushButton, Alert };
+
+struct TAccessibleFacts {
+    std::wstring Name;
+    std::wstring Description; // empty: the system's
+    TAccessibleRole Role;
+    std::optional<std::wstring> Value; // none: the system's
+    bool ReadOnly = false;
+    // The default action "Нажать" for a control that the system does not know as a button.
+    std::function<void()> Press;
+};
+
+// The answer to WM_GETOBJECT for the window's client object; 0 (the system's default answer) for
+// every other object.
+LRESULT AnswerAccessibleObject(HWND window, WPARAM wParam, LPARAM lParam,
+                               const TAccessibleFacts& facts);
