@@ -1,5 +1,7 @@
 // The child gets its arguments as one UTF-16 command line, quoted so that the C run-time's
 // splitting gives each argument back unchanged, and three pipes for its standard streams.
+#include "ChildProcessWindows.h"
+
 #include "ChildProcess.h"
 
 #include <stdexcept>
@@ -83,10 +85,16 @@ std::string ReadAll(HANDLE from) {
 
 ChildResult RunChild(const std::string& program, const std::vector<std::string>& arguments,
                      const std::string& input) {
-    std::wstring commandLine = Quoted(Wide(program));
+    std::wstring commandLine;
     for (const std::string& argument : arguments) {
         commandLine += L' ' + Quoted(Wide(argument));
     }
+    return RunChildWithCommandLine(program, commandLine, input);
+}
+
+ChildResult RunChildWithCommandLine(const std::string& program, const std::wstring& arguments,
+                                    const std::string& input) {
+    std::wstring commandLine = Quoted(Wide(program)) + arguments;
     Pipe in(true), out(false), err(false);
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ChildProcess.h"
+
+#include <string>
+
+// Runs program with its arguments given as the rest of a UTF-16 command line, exactly as written
+// (starting with a blank), so that a test can pass what no UTF-8 text can hold.
+ChildResult RunChildWithCommandLine(const std::string& program, const std::wstring& arguments,
+                                    const std::string& input = {});
