@@ -31,6 +31,8 @@ public:
     }
     // What the field shows with the caret at a place, after it was drawn with the caret at
     // another (-1 for none).
+    QLineEdit& Field() { return field_; }
+
     QImage Showing(const QString& text, int paintedAt, int caret) {
         field_.setText(text);
         if (paintedAt >= 0) {
@@ -121,6 +123,30 @@ TEST_P(LongTextTest, ShowsTheDigitsAroundTheCaretAsAFieldHoldingOnlyThem) {
     EXPECT_EQ(number.text().size(), Length);
 }
 
+// A click puts the caret where a field drawn by Qt, holding only the part in view, puts it.
+TEST_P(LongTextTest, AClickPutsTheCaretWhereQtPutsItInThePartInView) {
+    LineEditOf(form->Edit2).setText("10"); // entering the number field keeps the focus there
+    QLineEdit& number = LineEditOf(form->Edit1);
+    const QString text = MillionDigitNumber();
+    number.setText(text);
+    if (GetParam().PaintedAt >= 0) {
+        number.setCursorPosition(GetParam().PaintedAt);
+        number.grab();
+    }
+    number.setCursorPosition(GetParam().Caret);
+    number.grab();
+    ReferenceField reference(number);
+    reference.Showing(text.mid(GetParam().PartFrom, GetParam().PartLength),
+                      GetParam().PaintedAtInPart, GetParam().CaretInPart);
+    for (const int x : {20, 150, 280}) {
+        const QPoint point(x, number.height() / 2);
+        const int expected = GetParam().PartFrom + reference.Field().cursorPositionAt(point);
+        QTest::mouseClick(&number, Qt::LeftButton, {}, point);
+        EXPECT_EQ(number.cursorPosition(), expected) << "at x " << x;
+        number.setCursorPosition(GetParam().Caret); // the view where it was
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Carets, LongTextTest,
     // A caret that leaves the view stands at the edge it left by.
@@ -143,3 +169,55 @@ TEST_F(WindowTest, MillionDigitNumberConverts) {
     EXPECT_EQ(form->Edit5->Text(), "0,11111100");
     EXPECT_EQ(form->Edit1->Text().size(), static_cast<std::size_t>(Length));
 }
+
+namespace {
+
+struct EditingCase {
+    const char* Name;
+    std::function<void(QLineEdit&)> Keys;
+    int Caret;
+    QString Tail; // the last characters of the text afterwards
+};
+
+void PrintTo(const EditingCase& row, std::ostream* out) {
+    *out << row.Name;
+}
+
+class LongTextEditingTest : public WindowTest, public ::testing::WithParamInterface<EditingCase> {};
+
+} // namespace
+
+// The keys move the caret and edit the text at it, however long the text; the view follows.
+TEST_P(LongTextEditingTest, KeysWorkAtTheCaret) {
+    QLineEdit& number = LineEditOf(form->Edit1);
+    number.setText(MillionDigitNumber());
+    number.setFocus();
+    GetParam().Keys(number);
+    EXPECT_EQ(number.cursorPosition(), GetParam().Caret);
+    EXPECT_TRUE(number.text().endsWith(GetParam().Tail)) << number.text().right(8).toStdString();
+    // A field showing only "0," has about 50 ink pixels, one full of digits over 1000.
+    EXPECT_GT(InkPixels(number.grab().toImage()), 500);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, LongTextEditingTest,
+    ::testing::Values(
+        EditingCase{"LeftThrice",
+                    [](QLineEdit& field) {
+                        for (int press = 0; press < 3; ++press) {
+                            QTest::keyClick(&field, Qt::Key_Left);
+                        }
+                    },
+                    Length - 3, "3210"},
+        EditingCase{"Home", [](QLineEdit& field) { QTest::keyClick(&field, Qt::Key_Home); }, 0,
+                    "3210"},
+        EditingCase{"Backspace",
+                    [](QLineEdit& field) { QTest::keyClick(&field, Qt::Key_Backspace); },
+                    Length - 1, "4321"},
+        EditingCase{"DigitTypedBeforeTheLast",
+                    [](QLineEdit& field) {
+                        QTest::keyClick(&field, Qt::Key_Left);
+                        QTest::keyClicks(&field, "7");
+                    },
+                    Length, "32170"}),
+    [](const ::testing::TestParamInfo<EditingCase>& row) { return row.param.Name; });

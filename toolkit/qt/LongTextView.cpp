@@ -1,11 +1,13 @@
 #include "LongTextView.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -124,17 +126,22 @@ void TLongTextView::Paint(QLineEdit& edit) {
 int TLongTextView::PositionAt(const QLineEdit& edit, QPoint point) const {
     const QString& text = edit.text();
     const TextArea area = AreaOf(edit, PanelOf(edit), Sample(text, edit.cursorPosition()));
-    const QFontMetrics metrics = edit.fontMetrics();
-    const int x = point.x() - area.Line.x() - offset_;
+    // The boundary between two characters nearest to the point, measured as the text is laid
+    // out from the first character drawn.
+    const QFontMetricsF metrics(edit.font(), &edit);
+    const double x = point.x() - area.Line.x() - offset_;
     const int last =
         std::min(static_cast<int>(text.size()), first_ + CharactersToFill(area.Line.width()));
-    int left = 0;
-    for (int position = first_; position < last; ++position) {
-        const int right = left + metrics.horizontalAdvance(text.at(position));
-        if (x < (left + right + 1) / 2) {
-            return position;
+    int nearest = first_;
+    double nearestDistance = std::abs(x);
+    for (int position = first_ + 1; position <= last; ++position) {
+        const double distance =
+            std::abs(metrics.horizontalAdvance(text.mid(first_, position - first_)) - x);
+        if (distance > nearestDistance) {
+            break; // boundaries only get further from here
         }
-        left = right;
+        nearest = position;
+        nearestDistance = distance;
     }
-    return last;
+    return nearest;
 }
