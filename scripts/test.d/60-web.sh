@@ -1,15 +1,15 @@
 # The browser build: the engine and runtime tests built with emscripten and run under Node, the
-# page's scenarios in headless Chromium, the CLI tests against the Node converter, and its
-# answers against the native converter's.
+# page's scenarios in headless Chromium and Firefox ESR, the CLI tests against the Node converter,
+# and its answers against the native converter's.
 set -euo pipefail
 scripts/install-deps.sh build test web web-test
 drivers=$PWD/build/web/npm
 mkdir -p "$drivers"
-npm install --prefix "$drivers" --no-audit --no-fund --silent playwright-core@1.66.1
+npm install --prefix "$drivers" --no-audit --no-fund --silent playwright-core@1.66.1 puppeteer-core@24
 cmake --preset web -DRADIX_BROWSER_DRIVERS="$drivers/node_modules" >/dev/null
 cmake --build --preset web -j "$RADIX_JOBS"
 ctest --preset web -j "$RADIX_JOBS"
-ls build/web/page-desktop.png build/web/page-phone.png
+ls build/web/page-desktop.png build/web/page-phone.png build/web/page-firefox.png
 
 # The CLI tests are a native program that starts the converter under test.
 cmake -S . -B build/web-cli -G Ninja -DCMAKE_BUILD_TYPE=Release -DRADIX_BUILD_WINDOW=OFF \

@@ -1,0 +1,107 @@
+// The page's start state, a conversion by keypad and by typing, a box and the Tab cycle in
+// Firefox ESR, driven over WebDriver BiDi by puppeteer-core. Any page error fails a row.
+// Usage: node firefox.js SITE_DIR SCREENSHOT_DIR
+'use strict';
+const assert = require('assert/strict');
+const path = require('path');
+const puppeteer = require('puppeteer-core');
+const {serveSite} = require('../../scripts/site-server');
+
+const [siteDir, shotDir] = process.argv.slice(2);
+const Keys = ['0', '1', '2', '3', '4', '5', '6', '7', '8', '9', 'A', 'B', 'C', 'D', 'E', 'F'];
+
+const focused = (page) => page.evaluate(() => document.activeElement && document.activeElement.id);
+const value = (page, id) => page.$eval(`#${id}`, (field) => field.value);
+const clickKeys = async (page, captions) => {
+  for (const caption of captions) {
+    await page.click(caption === ',' ? '[aria-label="запятая"]' : `[aria-label="цифра ${caption}"]`);
+  }
+};
+const enabledKeys = (page) => page.evaluate((keys) => keys.filter((k) =>
+    !document.querySelector(`[aria-label="цифра ${k}"]`).disabled), Keys);
+
+const scenarios = [
+  ['start state: caption, focus in Edit2, keys A to F and the comma disabled', async (page) => {
+    assert.equal(await page.title(), 'Перевод из одной системы счисления в другую');
+    assert.equal(await focused(page), 'Edit2');
+    assert.deepEqual(await enabledKeys(page), Keys.slice(0, 10));
+    assert.equal(await page.$eval('#Edit5', (field) => field.disabled), true);
+  }],
+  ['a conversion by the keypad: 12,5 from 10 into 2 with 4 digits is 1100,1', async (page) => {
+    await clickKeys(page, ['1', '0']);
+    await page.click('#Edit1');
+    await clickKeys(page, ['1', '2', ',', '5']);
+    await page.click('#Edit3');
+    await clickKeys(page, ['2']);
+    await page.click('#Edit4');
+    await clickKeys(page, ['4']);
+    await page.click('[aria-label="перевести"]');
+    assert.equal(await value(page, 'Edit5'), '1100,1');
+  }],
+  ['a conversion by typing, letters discarded by the base field: FF from 16 is 255', async (page) => {
+    await page.keyboard.type('1x6');
+    assert.equal(await value(page, 'Edit2'), '16');
+    await page.click('#Edit1');
+    await page.keyboard.type('FF');
+    await page.click('#Button17');
+    assert.equal(await value(page, 'Edit5'), '255');
+  }],
+  ['the warning box, closed by Enter, and the focus then in Edit2', async (page) => {
+    await page.click('#Edit1');
+    await page.waitForSelector('dialog[open]');
+    assert.equal(await page.$eval('dialog[open] .radix-caption', (e) => e.textContent), 'Warning');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => !document.querySelector('dialog'));
+    assert.equal(await focused(page), 'Edit2');
+    await page.keyboard.type('8');
+    assert.equal(await value(page, 'Edit2'), '8');
+  }],
+  ['the Tab cycle from Edit2', async (page) => {
+    const visited = [];
+    for (let i = 0; i < 6; ++i) {
+      await page.keyboard.press('Tab');
+      visited.push(await focused(page));
+    }
+    assert.deepEqual(visited, ['Edit3', 'Edit4', 'Button17', 'Button18', 'Button19', 'Button21']);
+  }],
+];
+
+async function main() {
+  const server = await serveSite(siteDir);
+  const browser = await puppeteer.launch({browser: 'firefox', executablePath: '/usr/bin/firefox-esr',
+                                          headless: true});
+  let failed = 0;
+  try {
+    for (const [name, run] of scenarios) {
+      const page = await browser.newPage();
+      const faults = [];
+      page.on('pageerror', (error) => faults.push(`page error: ${error.message}`));
+      try {
+        await page.setViewport({width: 1024, height: 700});
+        await page.goto(server.url);
+        await page.waitForFunction(() => document.activeElement && document.activeElement.id === 'Edit2');
+        await run(page);
+        assert.deepEqual(faults, []);
+        console.log(`ok   ${name}`);
+      } catch (error) {
+        failed += 1;
+        console.log(`FAIL ${name}\n     ${String(error.message).split('\n').join('\n     ')}`);
+      } finally {
+        if (failed === 0 && name === scenarios[1][0]) {
+          await page.screenshot({path: path.join(shotDir, 'page-firefox.png')});
+        }
+        await page.close();
+      }
+    }
+  } finally {
+    await browser.close();
+    await server.close();
+  }
+  console.log(`${scenarios.length - failed} of ${scenarios.length} scenarios passed in Firefox`);
+  process.exit(failed === 0 && scenarios.length > 0 ? 0 : 1);
+}
+
+main().catch((error) => {
+  console.error(error);
+  process.exit(1);
+});
