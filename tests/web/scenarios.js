@@ -77,6 +77,7 @@ const scenarios = [
     assert.deepEqual(await enabledKeys(page), Keys.slice(0, 10));
     assert.equal(await page.getByRole('button', {name: 'запятая'}).isDisabled(), true);
     assert.equal(await page.locator('#Edit5').isDisabled(), true);
+    assert.equal(await page.locator('#Edit5').getAttribute('aria-readonly'), 'true');
     for (const id of ['Edit1', 'Edit2', 'Edit3', 'Edit4', 'Edit5']) assert.equal(await value(page, id), '');
   }],
   ['a conversion by the keypad: 12,5 from 10 into 2 with 4 digits is 1100,1', async ({page}) => {
@@ -93,6 +94,12 @@ const scenarios = [
     await page.getByRole('button', {name: 'перевести'}).click();
     assert.equal(await value(page, 'Edit5'), '1100,1');
     assert.equal(await page.locator('#Edit5').isEnabled(), true);
+    // The result is read out once, unasked; emptying the form reads out nothing.
+    const announced = page.getByRole('status');
+    await announced.filter({hasText: '1100,1'}).waitFor();
+    await page.click('#Button21');
+    await page.waitForTimeout(100);
+    assert.equal(await announced.innerText(), '1100,1');
   }],
   ['a conversion by typing: FF.8 from 16 into 10 is 255,5', async ({page}) => {
     await type(page, '16');

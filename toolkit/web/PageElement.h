@@ -3,7 +3,7 @@
 #include <emscripten/val.h>
 
 // What the page's events ask of a control; the numbers page.js sends.
-enum class PageEvent { FocusArrived = 1, Click = 2, Typed = 3, TabKey = 4 };
+enum class PageEvent { FocusArrived = 1, Click = 2, Typed = 3, TabKey = 4, Later = 5 };
 
 // The part of a control that the page sees: its element, and the events the page hands it.
 class PageElement {
@@ -12,7 +12,8 @@ public:
 
     // Handles one event of the page. For Typed, code is the 8-bit typed code and the answer the
     // code the field is to type (0 discards it); for FocusArrived, code is 1 after a mouse or
-    // touch press; for TabKey, 1 means backwards.
+    // touch press; for TabKey, 1 means backwards. Later comes once the event that asked for it
+    // (RunLater) is done.
     virtual int HandleEvent(PageEvent event, int code) = 0;
 
     emscripten::val& Element() { return element_; }
@@ -20,8 +21,10 @@ public:
 protected:
     // The page's helpers, from page.js.
     static emscripten::val Page() { return emscripten::val::module_property("radixPage"); }
-    // How the page names this control back to the program.
-    double Handle() { return static_cast<double>(reinterpret_cast<std::uintptr_t>(this)); }
+    // Asks the page for a Later event once the event being handled is done.
+    void RunLater() {
+        Page().call<void>("runLater", static_cast<double>(reinterpret_cast<std::uintptr_t>(this)));
+    }
 
     emscripten::val element_ = emscripten::val::undefined();
 };

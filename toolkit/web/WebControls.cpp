@@ -3,24 +3,26 @@
 #include "Dispatch.h"
 
 #include <emscripten/emscripten.h>
+#include <utility>
 
-emscripten::val CreateElement(TFormWindow& form, const TControlLayout& spec, const char* tag,
+emscripten::val CreateElement(TFormWindow& form, const TControlLayout& layout, const char* tag,
                               PageElement& owner) {
     // A null accessible name leaves the caption, which the element reads by itself.
-    const std::string name = spec.Accessible.Name != nullptr ? spec.Accessible.Name : "";
+    const std::string name = layout.Accessible.Name != nullptr ? layout.Accessible.Name : "";
     const std::string description =
-        spec.Accessible.Description != nullptr ? spec.Accessible.Description : "";
+        layout.Accessible.Description != nullptr ? layout.Accessible.Description : "";
     return emscripten::val::module_property("radixPage")
         .call<emscripten::val>("createControl", form.Client(), std::string(tag),
                                static_cast<double>(reinterpret_cast<std::uintptr_t>(&owner)),
-                               std::string(spec.Name), spec.Bounds.Left, spec.Bounds.Top,
-                               spec.Bounds.Width, spec.Bounds.Height, std::string(spec.Caption),
-                               spec.Font.Height, spec.Font.Bold, spec.Enabled, name, description);
+                               std::string(layout.Name), layout.Bounds.Left, layout.Bounds.Top,
+                               layout.Bounds.Width, layout.Bounds.Height,
+                               std::string(layout.Caption), layout.Font.Height, layout.Font.Bold,
+                               layout.Enabled, name, description);
 }
 
-WebLabel::WebLabel(TFormWindow& form, const TControlLayout& spec)
-    : name_(spec.Name), caption_(spec.Caption), enabled_(spec.Enabled) {
-    element_ = CreateElement(form, spec, "span", *this);
+WebLabel::WebLabel(TFormWindow& form, const TControlLayout& layout)
+    : name_(layout.Name), caption_(layout.Caption), enabled_(layout.Enabled) {
+    element_ = CreateElement(form, layout, "span", *this);
 }
 
 void WebLabel::SetEnabled(bool enabled) {
@@ -35,11 +37,33 @@ int WebLabel::HandleEvent(PageEvent event, int) {
     return 0;
 }
 
-WebEdit::WebEdit(TFormWindow& form, const TControlLayout& spec) : WebWinControl(form, spec) {
-    element_ = CreateElement(form, spec, "input", *this);
+WebEdit::WebEdit(TFormWindow& form, const TControlLayout& layout) : WebWinControl(form, layout) {
+    element_ = CreateElement(form, layout, "input", *this);
+    if (layout.Accessible.ReadOnly) {
+        element_.call<void>("setAttribute", std::string("aria-readonly"), std::string("true"));
+    }
+    if (layout.Accessible.AnnouncesTexts) {
+        announcer_.emplace(
+            [this](std::function<void()> task) {
+                later_ = std::move(task);
+                RunLater();
+            },
+            [](const std::string& text) { Page().call<void>("announce", text); });
+    }
+}
+
+void WebEdit::SetText(const std::string& text) {
+    element_.set("value", text);
+    if (announcer_) {
+        announcer_->Written(text);
+    }
 }
 
 int WebEdit::HandleOwnEvent(PageEvent event, int code) {
+    if (event == PageEvent::Later && later_) {
+        std::exchange(later_, nullptr)();
+        return 0;
+    }
     if (event != PageEvent::Typed) {
         return 0;
     }
@@ -50,8 +74,9 @@ int WebEdit::HandleOwnEvent(PageEvent event, int code) {
     return static_cast<unsigned char>(DispatchKeyPress(OnKeyPress, *this, typed));
 }
 
-WebButton::WebButton(TFormWindow& form, const TControlLayout& spec) : WebWinControl(form, spec) {
-    element_ = CreateElement(form, spec, "button", *this);
+WebButton::WebButton(TFormWindow& form, const TControlLayout& layout)
+    : WebWinControl(form, layout) {
+    element_ = CreateElement(form, layout, "button", *this);
 }
 
 int WebButton::HandleOwnEvent(PageEvent event, int) {

@@ -3,18 +3,22 @@
 #include "Form.h"
 #include "FormWindow.h"
 #include "PageElement.h"
+#include "TextAnnouncer.h"
 
+#include <functional>
+#include <optional>
 #include <string>
 
 // The element of a control, made by the page from the control's description.
-emscripten::val CreateElement(TFormWindow& form, const TControlLayout& spec, const char* tag,
+emscripten::val CreateElement(TFormWindow& form, const TControlLayout& layout, const char* tag,
                               PageElement& owner);
 
 // What the focusable controls share: their name, their state and the entry on focus-in.
 template <class Interface>
 class WebWinControl : public Interface, public PageElement {
 public:
-    WebWinControl(TFormWindow& form, const TControlLayout& spec) : form_(form), name_(spec.Name) {}
+    WebWinControl(TFormWindow& form, const TControlLayout& layout)
+        : form_(form), name_(layout.Name) {}
 
     const std::string& Name() const override { return name_; }
     bool Enabled() const override { return !element_["disabled"].template as<bool>(); }
@@ -46,7 +50,7 @@ private:
 
 class WebLabel final : public TLabel, public PageElement {
 public:
-    WebLabel(TFormWindow& form, const TControlLayout& spec);
+    WebLabel(TFormWindow& form, const TControlLayout& layout);
 
     const std::string& Name() const override { return name_; }
     bool Enabled() const override { return enabled_; }
@@ -62,18 +66,22 @@ private:
 
 class WebEdit final : public WebWinControl<TEdit> {
 public:
-    WebEdit(TFormWindow& form, const TControlLayout& spec);
+    WebEdit(TFormWindow& form, const TControlLayout& layout);
 
     std::string Text() const override { return element_["value"].as<std::string>(); }
-    void SetText(const std::string& text) override { element_.set("value", text); }
+    void SetText(const std::string& text) override;
 
 protected:
     int HandleOwnEvent(PageEvent event, int code) override;
+
+private:
+    std::optional<TTextAnnouncer> announcer_; // for a field that announces its texts
+    std::function<void()> later_;             // the announcer's task, run on Later
 };
 
 class WebButton final : public WebWinControl<TButton> {
 public:
-    WebButton(TFormWindow& form, const TControlLayout& spec);
+    WebButton(TFormWindow& form, const TControlLayout& layout);
 
     std::string Caption() const override { return element_["textContent"].as<std::string>(); }
 

@@ -18,27 +18,27 @@ void TForm::SetProperties(const TFormProperties& properties) {
     window_->SetProperties(properties);
 }
 
-TLabel* TForm::AddLabel(const TControlLayout& spec) {
-    auto label = std::make_unique<WebLabel>(*window_, spec);
+TLabel* TForm::AddLabel(const TControlLayout& layout) {
+    auto label = std::make_unique<WebLabel>(*window_, layout);
     TLabel* made = label.get();
     PageElement& element = *label;
     window_->AddControl(std::move(label), element, NoTabOrder);
     return made;
 }
 
-TEdit* TForm::AddEdit(const TControlLayout& spec) {
-    auto edit = std::make_unique<WebEdit>(*window_, spec);
+TEdit* TForm::AddEdit(const TControlLayout& layout) {
+    auto edit = std::make_unique<WebEdit>(*window_, layout);
     TEdit* made = edit.get();
     PageElement& element = *edit;
-    window_->AddControl(std::move(edit), element, spec.TabOrder);
+    window_->AddControl(std::move(edit), element, layout.TabOrder);
     return made;
 }
 
-TButton* TForm::AddButton(const TControlLayout& spec) {
-    auto button = std::make_unique<WebButton>(*window_, spec);
+TButton* TForm::AddButton(const TControlLayout& layout) {
+    auto button = std::make_unique<WebButton>(*window_, layout);
     TButton* made = button.get();
     PageElement& element = *button;
-    window_->AddControl(std::move(button), element, spec.TabOrder);
+    window_->AddControl(std::move(button), element, layout.TabOrder);
     return made;
 }
 

@@ -7,12 +7,13 @@ Module['radixProgramFile'] = typeof document !== 'undefined' && document.current
 Module['radixPage'] = (function () {
   'use strict';
   // What each event asks of a control (the numbers the control's HandleEvent takes).
-  var FocusArrived = 1, Click = 2, Typed = 3, TabKey = 4;
+  var FocusArrived = 1, Click = 2, Typed = 3, TabKey = 4, Later = 5;
 
   var busy = false;      // a handler runs, or waits for its box to close
   var lastPointer = '';  // 'touch' while a touch press is being handled
   var root = null;       // the frame of the form
   var designedWidth = 0;
+  var laterQueue = [];   // controls that asked for a Later event
 
   // The Windows-1251 code page: the browser's own decoder gives the character of each code.
   var fromAnsi = new TextDecoder('windows-1251').decode(new Uint8Array(
@@ -33,11 +34,26 @@ Module['radixPage'] = (function () {
     busy = true;
     var answer = Module['_radix_event'](control, kind, code);
     if (typeof Asyncify !== 'undefined' && Asyncify.currData) {
-      Asyncify.whenDone().then(function () { busy = false; });
+      Asyncify.whenDone().then(finished);
       return null;
     }
-    busy = false;
+    finished();
     return answer;
+  }
+
+  // Once an event is done, the Later events it asked for run, each as an event of its own.
+  function finished() {
+    busy = false;
+    if (laterQueue.length) {
+      setTimeout(function () {
+        var controls = laterQueue;
+        laterQueue = [];
+        controls.forEach(function (control) {
+          if (busy) laterQueue.push(control);  // after the box that opened meanwhile
+          else deliver(control, Later, 0);
+        });
+      }, 0);
+    }
   }
 
   function controlOf(element) {
@@ -246,6 +262,21 @@ Module['radixPage'] = (function () {
       element.focus({preventScroll: true});
     },
     select: function (element) { element.select(); },
+    runLater: function (control) { laterQueue.push(control); },
+    // Tells assistive technology the text unasked, through a live region of the page.
+    announce: function (text) {
+      var region = document.getElementById('radix-announcement');
+      if (!region) {
+        region = document.createElement('div');
+        region.id = 'radix-announcement';
+        region.className = 'radix-announcement';
+        region.setAttribute('role', 'status');
+        region.setAttribute('aria-live', 'polite');
+        document.body.append(region);
+      }
+      region.textContent = '';
+      region.textContent = text;
+    },
     // A modal box of the page: caption, the kind's icon, the text, one OK that is the default
     // and the cancel button. Resolves when it is closed; the focus is then back where it was.
     showBox: function (kind, caption, text) {
