@@ -233,6 +233,16 @@ const scenarios = [
     await type(page, 'ab,Ж');
     assert.equal(await value(page, 'Edit1'), 'ab,Ж');
   }],
+  ['a paste passes no filter: Shift+Insert pastes letters into the base field, Ctrl+V is discarded',
+   async ({page}) => {
+     await page.evaluate(() => navigator.clipboard.writeText('abc'));
+     await page.keyboard.press('Control+V');  // types code 22, which the filter discards
+     assert.equal(await value(page, 'Edit2'), '');
+     await page.keyboard.press('Shift+Insert');
+     assert.equal(await value(page, 'Edit2'), 'abc');
+     await page.click('#Edit1');
+     await expectBox(page, 'radix', "'abc' is not a valid integer value.");
+   }, {permissions: ['clipboard-read', 'clipboard-write']}],
   ['the longest result: 0,1 from 10 into 3 with 9936 digits shown whole', async ({page}) => {
     await type(page, '10');
     await page.click('#Edit1');
