@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <commctrl.h>
 #include <span>
 #include <stdexcept>
@@ -211,6 +212,9 @@ RadixProcess::~RadixProcess() {
 }
 
 HWND RadixProcess::Control(const std::string& name) const {
+    if (const auto known = found_.find(name); known != found_.end()) {
+        return known->second;
+    }
     for (const DesignedControl& designed : Designed) {
         if (name != designed.Name) {
             continue;
@@ -219,6 +223,7 @@ HWND RadixProcess::Control(const std::string& name) const {
             const POINT place = ClientPlace(window_, child);
             if (place.x == Scaled(designed.Left) && place.y == Scaled(designed.Top) &&
                 _wcsicmp(ClassOf(child).c_str(), designed.Class) == 0) {
+                found_.emplace(name, child);
                 return child;
             }
         }
@@ -263,6 +268,44 @@ void RadixProcess::MoveMouseTo(const std::string& name) const {
     RECT client;
     GetClientRect(control, &client);
     PostMessageW(control, WM_MOUSEMOVE, 0, MAKELPARAM(1, client.bottom / 2));
+}
+
+RECT RadixProcess::FormPlace() const {
+    RECT form{LONG_MAX, LONG_MAX, LONG_MIN, LONG_MIN};
+    for (const DesignedControl& designed : Designed) {
+        RECT place;
+        GetWindowRect(Control(designed.Name), &place);
+        MapWindowPoints(HWND_DESKTOP, window_, reinterpret_cast<POINT*>(&place), 2);
+        form = RECT{std::min(form.left, place.left), std::min(form.top, place.top),
+                    std::max(form.right, place.right), std::max(form.bottom, place.bottom)};
+    }
+    return form;
+}
+
+void RadixProcess::TurnWheel(const std::string& name, int notches, bool shift) const {
+    RECT place;
+    GetWindowRect(Control(name), &place);
+    SetCursorPos((place.left + place.right) / 2, (place.top + place.bottom) / 2);
+    std::vector<INPUT> inputs;
+    const auto key = [&](DWORD flags) {
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = VK_SHIFT;
+        input.ki.dwFlags = flags;
+        inputs.push_back(input);
+    };
+    if (shift) {
+        key(0);
+    }
+    INPUT wheel{};
+    wheel.type = INPUT_MOUSE;
+    wheel.mi.dwFlags = MOUSEEVENTF_WHEEL;
+    wheel.mi.mouseData = static_cast<DWORD>(notches * WHEEL_DELTA);
+    inputs.push_back(wheel);
+    if (shift) {
+        key(KEYEVENTF_KEYUP);
+    }
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
 void RadixProcess::Type(const std::string& name, const std::wstring& characters) const {

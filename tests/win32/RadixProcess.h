@@ -5,6 +5,7 @@
 // fields and the state of the keys, reads and answers the boxes.
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -46,13 +47,23 @@ public:
     // its class and its designed place in the window, scaled by the text height of the form's
     // font (13 on the designer's screen) where the screen has another density.
     HWND Control(const std::string& name) const;
-    void SetTextHeight(int textHeight) { textHeight_ = textHeight; }
+    // Controls once found are known by their window from then on, wherever the form is
+    // scrolled; a new text height forgets them.
+    void SetTextHeight(int textHeight) {
+        textHeight_ = textHeight;
+        found_.clear();
+    }
+    // The rectangle that the form's controls cover, in the window's client coordinates.
+    RECT FormPlace() const;
     int Scaled(int designed) const { return MulDiv(designed, textHeight_, 13); }
     // The name of the control that has the focus, or "" when none of the window has it.
     std::string FocusedControl() const;
 
     // Input, queued in order as the program would receive it.
     void Click(const std::string& name) const;
+    // The mouse wheel turned with the pointer over a control, by whole notches (positive away
+    // from the user), with Shift held or not.
+    void TurnWheel(const std::string& name, int notches, bool shift) const;
     // The pointer moved to the left end of a control with no button held.
     void MoveMouseTo(const std::string& name) const;
     void Type(const std::string& name, const std::wstring& characters) const;
@@ -85,6 +96,7 @@ private:
     PROCESS_INFORMATION process_{};
     HWND window_ = nullptr;
     int textHeight_ = 13;
+    mutable std::map<std::string, HWND> found_;
 };
 
 // The height of a text line in the form's font, "MS Sans Serif" of 11 px at 96 dpi, scaled to a

@@ -36,6 +36,12 @@ struct Resize {
     int Width;
     int Height;
 };
+// The mouse wheel over a control, by notches (positive away from the user).
+struct Wheel {
+    std::string Control;
+    int Notches;
+    bool Shift;
+};
 
 // What must follow; each is waited for.
 struct Texts {
@@ -65,15 +71,27 @@ struct ScrollBars {
     bool Horizontal;
     bool Vertical;
 };
+// Where the form stands in the client area along each axis: its first controls at their
+// designed place (left 32, top 32), or its last ones at the far edge of the client area. The
+// driver knows each control by its window from then on, wherever it is scrolled to.
+enum class Edge { Start, End };
+struct FormScrolled {
+    Edge Horizontal;
+    Edge Vertical;
+};
+// The whole control inside the client area.
+struct InView {
+    std::string Control;
+};
 // No tooltip: a refused character shows no balloon.
 struct NoTip {};
 struct DesignedWindow {};
 // Labels size themselves to their captions: in the designed font they have the designed size.
 struct DesignedLabels {};
 
-using Step =
-    std::variant<Click, MoveMouse, Type, Paste, Key, Minimise, Restore, Resize, Texts, Focus, Keys,
-                 Selected, NothingSelected, Box, NoTip, ScrollBars, DesignedWindow, DesignedLabels>;
+using Step = std::variant<Click, MoveMouse, Type, Paste, Key, Minimise, Restore, Resize, Wheel,
+                          Texts, Focus, Keys, Selected, NothingSelected, Box, NoTip, ScrollBars,
+                          FormScrolled, InView, DesignedWindow, DesignedLabels>;
 
 struct Scenario {
     const char* Name;
@@ -183,6 +201,35 @@ const std::vector<Scenario> Scenarios{
     {"ScrollBarsWhenTheWindowIsSmallerThanItsControls",
      {ScrollBars{false, false}, Resize{400, 300}, ScrollBars{true, true}, Resize{700, 560},
       ScrollBars{false, false}, Focus{"Edit2"}}},
+    {"MouseWheelScrollsAndShiftWheelScrollsSideways",
+     {FormScrolled{Edge::Start, Edge::Start}, Resize{400, 300}, ScrollBars{true, true},
+      Wheel{"Edit2", -20, false}, FormScrolled{Edge::Start, Edge::End}, Wheel{"Edit5", 20, false},
+      FormScrolled{Edge::Start, Edge::Start}, Wheel{"Edit2", -20, true},
+      FormScrolled{Edge::End, Edge::Start}, Wheel{"Button1", 20, true},
+      FormScrolled{Edge::Start, Edge::Start}, Focus{"Edit2"}}},
+    {"TabScrollsTheFocusedControlIntoView",
+     {FormScrolled{Edge::Start, Edge::Start},
+      Type{"Edit2", L"10"},
+      Resize{400, 300},
+      Key{VK_TAB},
+      Focus{"Edit3"},
+      Key{VK_TAB},
+      Focus{"Edit4"},
+      Key{VK_TAB},
+      Focus{"Button17"},
+      InView{"Button17"},
+      Key{VK_TAB},
+      Focus{"Button18"},
+      InView{"Button18"},
+      Key{VK_TAB},
+      Focus{"Button19"},
+      InView{"Button19"},
+      Key{VK_TAB},
+      Focus{"Button21"},
+      InView{"Button21"},
+      Key{VK_TAB},
+      Focus{"Edit1"},
+      InView{"Edit1"}}},
 };
 
 class Driver {
@@ -203,6 +250,36 @@ public:
         EXPECT_TRUE(Eventually([&] { return IsIconic(radix_.Window()) == FALSE; }));
     }
     void operator()(const Resize& step) { radix_.Resize(step.Width, step.Height); }
+    void operator()(const Wheel& step) { radix_.TurnWheel(step.Control, step.Notches, step.Shift); }
+    void operator()(const FormScrolled& step) {
+        const auto edges = [&] {
+            RECT client;
+            GetClientRect(radix_.Window(), &client);
+            const RECT form = radix_.FormPlace();
+            const bool horizontal =
+                step.Horizontal == Edge::Start ? form.left == 32 : form.right == client.right;
+            const bool vertical =
+                step.Vertical == Edge::Start ? form.top == 32 : form.bottom == client.bottom;
+            return std::pair{horizontal, vertical};
+        };
+        Await([&] { return edges() == std::pair{true, true}; });
+        const RECT form = radix_.FormPlace();
+        EXPECT_TRUE(edges().first) << "the form reaches x " << form.left << " to " << form.right;
+        EXPECT_TRUE(edges().second) << "the form reaches y " << form.top << " to " << form.bottom;
+    }
+    void operator()(const InView& step) {
+        const auto inView = [&] {
+            RECT client;
+            GetClientRect(radix_.Window(), &client);
+            RECT place;
+            GetWindowRect(radix_.Control(step.Control), &place);
+            MapWindowPoints(HWND_DESKTOP, radix_.Window(), reinterpret_cast<POINT*>(&place), 2);
+            return place.left >= 0 && place.top >= 0 && place.right <= client.right &&
+                   place.bottom <= client.bottom;
+        };
+        Await(inView);
+        EXPECT_TRUE(inView()) << step.Control << " is not wholly in view";
+    }
     void operator()(const ScrollBars& step) {
         const auto shown = [&](LONG bar) {
             return (GetWindowLongW(radix_.Window(), GWL_STYLE) & bar) != 0;
@@ -348,7 +425,11 @@ TEST_P(WindowsProgram, RunsTheScenarioAndClosesWithExitCodeZero) {
     const std::vector<Step>& steps = GetParam().Steps;
     for (std::size_t index = 0; index < steps.size(); ++index) {
         SCOPED_TRACE("step " + std::to_string(index + 1));
-        std::visit(driver, steps[index]);
+        try {
+            std::visit(driver, steps[index]);
+        } catch (const std::exception& error) {
+            FAIL() << error.what();
+        }
         if (HasFatalFailure()) {
             return;
         }

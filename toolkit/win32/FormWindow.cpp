@@ -10,7 +10,6 @@
 namespace {
 
 constexpr wchar_t FormClassName[] = L"RadixForm";
-constexpr int LineStep = 8;
 
 } // namespace
 
@@ -128,11 +127,13 @@ void TFormWindow::MoveFocus(TWinControl& control, HWND handle, bool selectsAll) 
         if (GetFocus() != handle) {
             SetFocus(handle);
         }
+        ScrollIntoView(handle);
         return;
     }
     // Recorded before the focus moves, so the focus-in that follows is no second entry.
     entered_ = &control;
     SetFocus(handle);
+    ScrollIntoView(handle);
     Enter(control, handle, selectsAll);
 }
 
@@ -277,6 +278,14 @@ LRESULT TFormWindow::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DPICHANGED:
         ChangeDensity(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         return 0;
+    case WM_MOUSEWHEEL:
+        // The wheel scrolls the form; with Shift held, sideways.
+        Wheel((GET_KEYSTATE_WPARAM(wParam) & MK_SHIFT) != 0 ? SB_HORZ : SB_VERT,
+              -GET_WHEEL_DELTA_WPARAM(wParam));
+        return 0;
+    case WM_MOUSEHWHEEL:
+        Wheel(SB_HORZ, GET_WHEEL_DELTA_WPARAM(wParam));
+        return TRUE;
     case WM_HSCROLL:
         Scroll(SB_HORZ, LOWORD(wParam));
         return 0;
@@ -361,13 +370,7 @@ void TFormWindow::Scroll(int bar, WORD request) {
     default:
         return;
     }
-    position = std::clamp(position, info.nMin, std::max(info.nMin, info.nMax - page + 1));
-    SetScrollPos(handle_, bar, position, TRUE);
-    if (bar == SB_HORZ) {
-        ScrollTo(position, scrolled_.y);
-    } else {
-        ScrollTo(scrolled_.x, position);
-    }
+    ScrollBarTo(bar, position);
 }
 
 void TFormWindow::ScrollTo(int x, int y) {

@@ -78,6 +78,9 @@ private:
         TControlPlacement Layout;
     };
 
+    // One step of a scroll bar's arrow, at the designer's density.
+    static constexpr int LineStep = 8;
+
     static BOOL CALLBACK KeepIfVisibleForm(HWND window, LPARAM found);
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Receive(UINT message, WPARAM wParam, LPARAM lParam);
@@ -95,6 +98,13 @@ private:
     void UpdateExtent();
     void UpdateScrollBars();
     void Scroll(int bar, WORD request);
+    // A scroll bar's position, kept inside its range, and the form scrolled to it.
+    void ScrollBarTo(int bar, int position);
+    // The wheel turned by a delta in WHEEL_DELTA units, positive towards the end of the bar.
+    void Wheel(int bar, int delta);
+    // Scrolls as little as shows the whole control, or its top left part when it is larger than
+    // the client area.
+    void ScrollIntoView(HWND control);
     void ScrollTo(int x, int y);
 
     HWND handle_ = nullptr;
@@ -109,6 +119,8 @@ private:
     int textHeight_ = 1;
     SIZE extent_{};
     POINT scrolled_{};
+    // The part of the wheel's turn on each bar that has not scrolled a pixel yet.
+    int wheelRest_[2] = {0, 0};
     TWinControl* entered_ = nullptr;
     // How often a modal box has disabled this window.
     unsigned modalRuns_ = 0;

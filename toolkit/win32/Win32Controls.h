@@ -72,6 +72,10 @@ private:
 
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         auto* control = reinterpret_cast<Win32Control*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+        // The wheel scrolls the form, wherever the pointer is; no control has lines to scroll.
+        if (message == WM_MOUSEWHEEL || message == WM_MOUSEHWHEEL) {
+            return SendMessageW(GetParent(window), message, wParam, lParam);
+        }
         if (message == WM_GETOBJECT) {
             if (const LRESULT answer =
                     AnswerAccessibleObject(window, wParam, lParam, control->AccessibleFacts());
