@@ -28,5 +28,6 @@ wineserver -k
 wineserver -w
 bash tests/win32/screenshot.sh "$WINEPREFIX" build/windows/tests/win32/windows_program_screenshot.exe \
     build/windows/radix-window.bmp
-bash tests/win32/screenshot.sh "$WINEPREFIX" build/windows/tests/win32/windows_program_screenshot.exe \
-    build/windows/radix-window-144dpi.bmp 144
+# The screen of a laptop at 150 %.
+RADIX_SCREEN_SIZE=1920x1080 bash tests/win32/screenshot.sh "$WINEPREFIX" \
+    build/windows/tests/win32/windows_program_screenshot.exe build/windows/radix-window-144dpi.bmp 144

@@ -3,6 +3,8 @@
 # prefix its null driver back afterwards.
 # Usage: tests/win32/screenshot.sh PREFIX SCREENSHOT_PROGRAM OUTPUT.bmp [DPI]
 # With a DPI, the screen has that density (wine's LogPixels), removed again afterwards.
+# RADIX_SCREEN_SIZE (WIDTHxHEIGHT, 1024x768 unless set) is the size of the screen: a window that
+# reaches beyond it is captured black.
 set -euo pipefail
 prefix=$1
 program=$2
@@ -13,7 +15,7 @@ wine_prefix=$here/../../scripts/wine-prefix.sh
 
 export WINEPREFIX=$prefix WINEARCH=win32 LANG=ru_RU.UTF-8 WINEDEBUG=-all
 display_file=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 "${RADIX_SCREEN_SIZE:-1024x768}x24" -nolisten tcp 3>"$display_file" 2>/dev/null &
 xvfb=$!
 restore() {
     wineserver -k 2>/dev/null || true
