@@ -258,6 +258,21 @@ const scenarios = [
     assert.ok(result.startsWith('0,00220022002200220022002200220022'), result.slice(0, 40));
     assert.match(result, /^0,[012]+$/);
   }],
+  ['the web app manifest: name, start page, standalone, icons that load at their sizes',
+   async ({page}) => {
+     const manifest = await page.evaluate(async () =>
+         (await fetch(document.querySelector('link[rel=manifest]').href)).json());
+     assert.equal(manifest.short_name, 'Radix');
+     assert.equal(manifest.start_url, './');
+     assert.equal(manifest.display, 'standalone');
+     const sizes = await page.evaluate((icons) => Promise.all(icons.map((icon) => new Promise((done) => {
+       const image = new Image();
+       image.onload = () => done(`${image.naturalWidth}x${image.naturalHeight}`);
+       image.onerror = () => done(`${icon.src} does not load`);
+       image.src = icon.src;
+     }))), manifest.icons.filter((icon) => icon.type === 'image/png'));
+     assert.deepEqual(sizes, ['192x192', '256x256']);
+   }],
   ['offline after the first visit: with the network cut the page reloads and converts',
    async ({page, context}) => {
      await page.evaluate(async () => {
