@@ -23,40 +23,6 @@ int DensityOfThisRun() {
     return density != nullptr ? std::atoi(density) : 0;
 }
 
-class Font {
-public:
-    Font(int height, bool bold)
-        : font_(CreateFontW(-height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
-                            DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                            DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"MS Sans Serif")) {}
-    ~Font() { DeleteObject(font_); }
-    Font(const Font&) = delete;
-    Font& operator=(const Font&) = delete;
-
-    TEXTMETRICW Metrics() const {
-        HDC dc = GetDC(nullptr);
-        const HGDIOBJ previous = SelectObject(dc, font_);
-        TEXTMETRICW metrics{};
-        GetTextMetricsW(dc, &metrics);
-        SelectObject(dc, previous);
-        ReleaseDC(nullptr, dc);
-        return metrics;
-    }
-    SIZE TextSize(const std::wstring& text) const {
-        HDC dc = GetDC(nullptr);
-        const HGDIOBJ previous = SelectObject(dc, font_);
-        RECT size{0, 0, 0, 0};
-        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &size,
-                  DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
-        SelectObject(dc, previous);
-        ReleaseDC(nullptr, dc);
-        return SIZE{size.right, size.bottom};
-    }
-
-private:
-    HFONT font_;
-};
-
 RECT PlaceInWindow(HWND window, HWND control) {
     RECT place;
     GetWindowRect(control, &place);
@@ -76,7 +42,7 @@ void ExpectScaledLayout(const RadixProcess& radix, int textHeight) {
         HWND control = radix.Control(designed.Name); // found at its scaled place, or it throws
         const RECT place = PlaceInWindow(radix.Window(), control);
         places.emplace_back(designed.Name, place);
-        const Font font(scaled(designed.FontHeight), designed.Bold);
+        const FormFont font(scaled(designed.FontHeight), designed.Bold);
         const std::wstring caption = WindowTextOf(control);
         const SIZE text = font.TextSize(caption);
         const int width = place.right - place.left;

@@ -96,18 +96,38 @@ std::span<const DesignedControl> DesignedControls() {
     return Designed;
 }
 
-int FormTextHeightAt(int density) {
-    HFONT font = CreateFontW(-MulDiv(11, density, 96), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                             DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                             DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"MS Sans Serif");
+FormFont::FormFont(int height, bool bold)
+    : font_(CreateFontW(-height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
+                        DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                        DEFAULT_PITCH | FF_DONTCARE, L"MS Sans Serif")) {}
+
+FormFont::~FormFont() {
+    DeleteObject(font_);
+}
+
+TEXTMETRICW FormFont::Metrics() const {
     HDC screen = GetDC(nullptr);
-    const HGDIOBJ previous = SelectObject(screen, font);
+    const HGDIOBJ previous = SelectObject(screen, font_);
     TEXTMETRICW metrics{};
     GetTextMetricsW(screen, &metrics);
     SelectObject(screen, previous);
     ReleaseDC(nullptr, screen);
-    DeleteObject(font);
-    return static_cast<int>(metrics.tmHeight);
+    return metrics;
+}
+
+SIZE FormFont::TextSize(const std::wstring& text) const {
+    HDC screen = GetDC(nullptr);
+    const HGDIOBJ previous = SelectObject(screen, font_);
+    RECT size{0, 0, 0, 0};
+    DrawTextW(screen, text.c_str(), static_cast<int>(text.size()), &size,
+              DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+    SelectObject(screen, previous);
+    ReleaseDC(nullptr, screen);
+    return SIZE{size.right, size.bottom};
+}
+
+int FormTextHeightAt(int density) {
+    return static_cast<int>(FormFont(MulDiv(11, density, 96), false).Metrics().tmHeight);
 }
 
 int FormTextHeightHere() {

@@ -99,6 +99,22 @@ private:
     mutable std::map<std::string, HWND> found_;
 };
 
+// "MS Sans Serif" at a character height and weight, measured on this process's screen.
+class FormFont {
+public:
+    FormFont(int height, bool bold);
+    ~FormFont();
+    FormFont(const FormFont&) = delete;
+    FormFont& operator=(const FormFont&) = delete;
+
+    TEXTMETRICW Metrics() const;
+    // The size of one line of text.
+    SIZE TextSize(const std::wstring& text) const;
+
+private:
+    HFONT font_;
+};
+
 // The height of a text line in the form's font, "MS Sans Serif" of 11 px at 96 dpi, scaled to a
 // density, as this process's screen draws it (13 at 96 dpi).
 int FormTextHeightAt(int density);
