@@ -53,6 +53,7 @@ async function box(page) {
 async function closeBox(page, how = 'Enter') {
   const shown = await page.locator('dialog[open]').elementHandle();
   if (how === 'OK') await page.locator('dialog[open] .radix-ok').click();
+  else if (how === 'close box') await page.locator('dialog[open] .radix-close').click();
   else await page.keyboard.press(how);
   await page.waitForFunction((dialog) => !dialog.isConnected, shown);
 }
@@ -139,7 +140,7 @@ const scenarios = [
   ['a precision that is no number (pasted): its box, the focus in Edit4', async ({page}) => {
     await page.locator('#Edit4').evaluate((field) => { field.value = '1,5'; });
     await page.click('#Button17');
-    await expectBox(page, 'Error', 'Вы ввели некорректную точность!');
+    await expectBox(page, 'Error', 'Вы ввели некорректную точность!', 'close box');
     assert.equal(await focused(page), 'Edit4');
   }],
   ['a number with a digit outside its base: its box, the focus in Edit1', async ({page}) => {
