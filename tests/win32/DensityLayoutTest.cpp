@@ -131,6 +131,29 @@ TEST_F(FormAtScreenDensity, PlacesEveryControlScaledWithNothingCutOrOverlapping)
     EXPECT_EQ(radix.Close(), std::optional<DWORD>(0));
 }
 
+TEST_F(FormAtScreenDensity, OpensItsBoxesScaledWithTheirTextWhole) {
+    RadixProcess radix(BuiltProgram());
+    radix.SetTextHeight(FormTextHeightAt(density_));
+    radix.Click("Edit1"); // the source base is empty: a warning
+    std::optional<BoxSeen> box;
+    ASSERT_TRUE(Eventually([&] { return (box = radix.OpenBox()).has_value(); }));
+    const auto scaled = [&](int designed) { return MulDiv(designed, density_, DesignedDensity); };
+    RECT ok;
+    GetWindowRect(GetDlgItem(box->Window, IDOK), &ok);
+    EXPECT_EQ(ok.right - ok.left, scaled(75));
+    EXPECT_EQ(ok.bottom - ok.top, scaled(23));
+    constexpr int TextId = 0xFFFF;
+    RECT text;
+    GetWindowRect(GetDlgItem(box->Window, TextId), &text);
+    const FormFont font(scaled(11), false);
+    const SIZE whole = font.TextSize(box->Text);
+    EXPECT_EQ(text.right - text.left, whole.cx) << "the text is cut or stretched";
+    EXPECT_EQ(text.bottom - text.top, whole.cy);
+    radix.PressOk();
+    EXPECT_TRUE(Eventually([&] { return !radix.OpenBox().has_value(); }));
+    EXPECT_EQ(radix.Close(), std::optional<DWORD>(0));
+}
+
 // Wine never moves a window between monitors of different densities: the message that Windows
 // then sends is sent here, its suggested rectangle in the program's own memory.
 TEST_F(FormAtScreenDensity, FollowsTheWindowToAMonitorOfAnotherDensity) {

@@ -2,6 +2,7 @@
 
 #include "AccessibleProxy.h"
 #include "Application.h"
+#include "Density.h"
 #include "FormWindow.h"
 #include "MessageDlg.h"
 #include "WideText.h"
@@ -16,17 +17,25 @@ namespace {
 // Fixed ids of the text and the icon, by which a reader of the box finds them.
 constexpr int TextId = 0xFFFF;
 constexpr int IconId = 0x0440;
+// Lengths at 96 dpi; the box scales them to the density of the screen it opens on.
+constexpr int DesignedDensity = USER_DEFAULT_SCREEN_DPI;
 constexpr int Margin = 12;
 constexpr int Gap = 12;
 constexpr int ButtonWidth = 75;
 constexpr int ButtonHeight = 23;
 constexpr int IconSize = 32;
+constexpr int FontHeight = 11;
 
 struct BoxContent {
     TBoxKind Kind;
     std::wstring Caption;
     std::wstring Text;
     HFONT Font;
+    UINT Density;
+
+    int Scaled(int designed) const {
+        return MulDiv(designed, static_cast<int>(Density), DesignedDensity);
+    }
 };
 
 LPCWSTR SystemIconOf(TBoxKind kind) {
@@ -69,22 +78,27 @@ HWND AddChild(HWND box, LPCWSTR windowClass, LPCWSTR text, DWORD style, RECT pla
 void BuildBox(HWND box, const BoxContent& content) {
     SetWindowTextW(box, content.Caption.c_str());
     const SIZE text = MeasureText(box, content);
-    const int bodyHeight = std::max<int>(IconSize, text.cy);
-    const int textLeft = Margin + IconSize + Gap;
-    const int textTop = Margin + (bodyHeight - text.cy) / 2;
-    const int clientWidth = std::max<int>(textLeft + text.cx + Margin, 2 * Margin + ButtonWidth);
-    const int buttonTop = Margin + bodyHeight + Gap;
-    const int clientHeight = buttonTop + ButtonHeight + Margin;
+    const int margin = content.Scaled(Margin);
+    const int gap = content.Scaled(Gap);
+    const int iconSize = content.Scaled(IconSize);
+    const int buttonWidth = content.Scaled(ButtonWidth);
+    const int buttonHeight = content.Scaled(ButtonHeight);
+    const int bodyHeight = std::max<int>(iconSize, text.cy);
+    const int textLeft = margin + iconSize + gap;
+    const int textTop = margin + (bodyHeight - text.cy) / 2;
+    const int clientWidth = std::max<int>(textLeft + text.cx + margin, 2 * margin + buttonWidth);
+    const int buttonTop = margin + bodyHeight + gap;
+    const int clientHeight = buttonTop + buttonHeight + margin;
 
-    HWND icon = AddChild(box, L"STATIC", nullptr, SS_ICON, {Margin, Margin, Margin, Margin}, IconId,
+    HWND icon = AddChild(box, L"STATIC", nullptr, SS_ICON, {margin, margin, margin, margin}, IconId,
                          content.Font);
     SendMessageW(icon, STM_SETICON,
                  reinterpret_cast<WPARAM>(LoadIconW(nullptr, SystemIconOf(content.Kind))), 0);
     AddChild(box, L"STATIC", content.Text.c_str(), SS_LEFT | SS_NOPREFIX | SS_EDITCONTROL,
              {textLeft, textTop, textLeft + text.cx, textTop + text.cy}, TextId, content.Font);
-    const int buttonLeft = (clientWidth - ButtonWidth) / 2;
+    const int buttonLeft = (clientWidth - buttonWidth) / 2;
     HWND ok = AddChild(box, L"BUTTON", L"OK", BS_DEFPUSHBUTTON | WS_TABSTOP,
-                       {buttonLeft, buttonTop, buttonLeft + ButtonWidth, buttonTop + ButtonHeight},
+                       {buttonLeft, buttonTop, buttonLeft + buttonWidth, buttonTop + buttonHeight},
                        IDOK, content.Font);
 
     RECT outer{0, 0, clientWidth, clientHeight};
@@ -142,13 +156,14 @@ std::vector<std::uint16_t> BoxTemplate() {
     return words;
 }
 
-// "MS Sans Serif" 8 pt, the font of the platform's boxes.
+// "MS Sans Serif" 8 pt, the font of the platform's boxes, at a screen density.
 class BoxFont {
 public:
-    BoxFont()
-        : font_(CreateFontW(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                            OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                            DEFAULT_PITCH | FF_DONTCARE, L"MS Sans Serif")) {}
+    explicit BoxFont(UINT density)
+        : font_(CreateFontW(-MulDiv(FontHeight, static_cast<int>(density), DesignedDensity), 0, 0,
+                            0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                            CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                            L"MS Sans Serif")) {}
     ~BoxFont() { DeleteObject(font_); }
     BoxFont(const BoxFont&) = delete;
     BoxFont& operator=(const BoxFont&) = delete;
@@ -178,10 +193,16 @@ void ShowMessageBox(TBoxKind kind, const std::string& caption, const std::string
         answerer(TBoxShown{kind, caption, text});
         return;
     }
-    const BoxFont font;
-    const BoxContent content{kind, WideFromUtf8(caption), WideFromUtf8(text), font.Handle()};
-    const std::vector<std::uint16_t> boxTemplate = BoxTemplate();
     const ModalOwner owner;
+    // The density of the owner's monitor, or of the screen's centre, where the box opens.
+    const UINT density = owner.Window() != nullptr
+                             ? DensityOf(owner.Window())
+                             : DensityAt(POINT{GetSystemMetrics(SM_CXSCREEN) / 2,
+                                               GetSystemMetrics(SM_CYSCREEN) / 2});
+    const BoxFont font(density);
+    const BoxContent content{kind, WideFromUtf8(caption), WideFromUtf8(text), font.Handle(),
+                             density};
+    const std::vector<std::uint16_t> boxTemplate = BoxTemplate();
     DialogBoxIndirectParamW(GetModuleHandleW(nullptr),
                             reinterpret_cast<LPCDLGTEMPLATEW>(boxTemplate.data()), owner.Window(),
                             BoxProcedure, reinterpret_cast<LPARAM>(&content));
