@@ -47,7 +47,8 @@ async function firstPaint(browser, url) {
   return median(times.slice(1));
 }
 
-// Milliseconds of one press of the convert button, the result written into the field included.
+// Milliseconds of one press of the convert button, the result written into the field included:
+// the mean of a run of presses, as the page's clock is coarse.
 async function pageConversion(browser, url) {
   const context = await browser.newContext();
   const page = await context.newPage();
@@ -56,28 +57,27 @@ async function pageConversion(browser, url) {
   const times = await page.evaluate((runs) => {
     const set = (id, text) => { document.getElementById(id).value = text; };
     set('Edit2', '10'); set('Edit1', '0,1'); set('Edit3', '3'); set('Edit4', '9936');
-    const result = [];
+    const start = performance.now();
     for (let run = 0; run < runs; ++run) {
-      const start = performance.now();
       document.getElementById('Button17').click();
-      result.push(performance.now() - start);
       if (document.getElementById('Edit5').value.length !== 9938) throw new Error('no whole result');
     }
-    return result;
-  }, Runs * 3);
+    return (performance.now() - start) / runs;
+  }, 100);
   await context.close();
-  return median(times);
+  return times;
 }
 
-// Milliseconds per conversion of a converter fed 200 of them on standard input.
+// Milliseconds per conversion of a converter fed 1000 of them on standard input, its start-up
+// spread over them.
 function converterTime(command, args) {
-  const input = '0,1\n'.repeat(200);
+  const input = '0,1\n'.repeat(1000);
   const start = process.hrtime.bigint();
   const out = execFileSync(command, [...args, '--from', '10', '--to', '3', '--precision', '9936'],
                            {input, maxBuffer: 1 << 26});
   const elapsed = Number(process.hrtime.bigint() - start) / 1e6;
-  if (out.length !== 200 * 9939) throw new Error(`${command}: not 200 whole results`);
-  return elapsed / 200;
+  if (out.length !== 1000 * 9939) throw new Error(`${command}: not 1000 whole results`);
+  return elapsed / 1000;
 }
 
 async function main() {
