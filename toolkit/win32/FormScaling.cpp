@@ -44,6 +44,8 @@ void TFormWindow::MeasureScale(UINT density) {
 void TFormWindow::ChangeDensity(UINT density, const RECT& suggested) {
     // Laid out again from the top left corner; the scroll bars then follow the new extent.
     ScrollTo(0, 0);
+    SetScrollPos(handle_, SB_HORZ, 0, FALSE);
+    SetScrollPos(handle_, SB_VERT, 0, FALSE);
     MeasureScale(density);
     std::map<std::pair<int, bool>, HFONT> previousFonts;
     previousFonts.swap(fonts_);
