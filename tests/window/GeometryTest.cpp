@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTest>
 #include <QWindow>
 #include <iterator>
 #include <string>
@@ -50,6 +51,9 @@ TEST_F(GeometryTest, ScrollBarsOnlyWhenTheClientIsSmallerThanTheControls) {
     for (const ClientSize& size : sizes) {
         SCOPED_TRACE(std::to_string(size.Width) + "x" + std::to_string(size.Height));
         form->Window().resize(size.Width, size.Height);
+        // A window manager grants the new size in its own time; the bars follow the size the
+        // scroll area, which fills the client, has been given.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return area.size() == QSize(size.Width, size.Height); }));
         QApplication::processEvents();
         EXPECT_EQ(area.horizontalScrollBar()->isVisible(), size.Horizontal);
         EXPECT_EQ(area.verticalScrollBar()->isVisible(), size.Vertical);
