@@ -3,9 +3,13 @@
 # and its answers against the native converter's.
 set -euo pipefail
 scripts/install-deps.sh build test web web-test
+command -v npm >/dev/null || scripts/install-deps.sh npm
+# The browser drivers from npm; playwright-core 1.66 needs Node 20, Debian's own Node is 18.
+playwright=playwright-core@1.66.1
+[ "$(node -p 'process.versions.node.split(".")[0]')" -ge 20 ] || playwright=playwright-core@1.49.1
 drivers=$PWD/build/web/npm
 mkdir -p "$drivers"
-npm install --prefix "$drivers" --no-audit --no-fund --silent playwright-core@1.66.1 puppeteer-core@24
+npm install --prefix "$drivers" --no-audit --no-fund --silent "$playwright" puppeteer-core@24
 cmake --preset web -DRADIX_BROWSER_DRIVERS="$drivers/node_modules" >/dev/null
 cmake --build --preset web -j "$RADIX_JOBS"
 ctest --preset web -j "$RADIX_JOBS"
