@@ -204,6 +204,17 @@ const scenarios = [
     await page.keyboard.press(' ');
     assert.equal(await value(page, 'Edit2'), '');
   }],
+  ['Enter clicks the key that has the focus; Shift+Enter and Ctrl+Enter do not', async ({page}) => {
+    await page.focus('#Button10');
+    await page.keyboard.press('Enter');
+    assert.equal(await value(page, 'Edit2'), '0');
+    assert.equal(await focused(page), 'Edit2');
+    for (const press of ['Shift+Enter', 'Control+Enter']) {
+      await page.focus('#Button10');
+      await page.keyboard.press(press);
+      assert.equal(await value(page, 'Edit2'), '0', press);
+    }
+  }],
   ['clear form: fields empty, all keys enabled, Edit5 disabled, the focus on the button', async ({page}) => {
     await type(page, '10');
     await page.click('#Button17');
