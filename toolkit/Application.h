@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+class TWindowSession; // the back end's
+
 class TApplication {
 public:
     TApplication();
@@ -53,8 +55,7 @@ public:
 private:
     void AddForm(std::unique_ptr<TForm> form);
 
-    struct Session;
-    std::unique_ptr<Session> session_;
+    std::unique_ptr<TWindowSession> session_;
     std::vector<std::unique_ptr<TForm>> forms_;
     TBoxAnswerer boxAnswerer_;
 };

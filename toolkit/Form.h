@@ -10,6 +10,7 @@
 #include <variant>
 
 class TFormWindow; // the back end's window
+class TNativeForm; // what the back end's window implements for the shared form
 
 class TForm : public TObject {
 public:
@@ -25,7 +26,8 @@ public:
     // The control the form entered last, or null before the first entry.
     TWinControl* ActiveControl() const;
 
-    TFormWindow& Window() const { return *window_; }
+    // The back end's window of the form.
+    TFormWindow& Window() const;
 
 protected:
     // Builds every control of the description, stores it in the form's field and binds its events
@@ -44,7 +46,10 @@ private:
     // Sets the tab cycle, the scrolled extent and the active control once every control exists.
     void FinishBuild(const TFormProperties& properties);
 
-    std::unique_ptr<TFormWindow> window_;
+    TNativeForm& NativeForm() const;
+
+    struct TParts; // the entries, the back end's window, the tab stops
+    std::unique_ptr<TParts> parts_;
 };
 
 template <class Form>

@@ -1,6 +1,7 @@
 // The box of MessageDlg as the Win32 back end builds it, opened for real and inspected from a
 // second thread while its modal loop runs.
 
+#include "Entries.h"
 #include "FormWindow.h"
 #include "MessageBoxes.h"
 
@@ -164,7 +165,8 @@ TEST(MessageBoxText, WrapsAtHalfTheScreenWidth) {
 // A box that opens while the form is not active (another program has the activation) still
 // belongs to the form: the form takes no input while the box is open.
 TEST(MessageBoxOwner, DisablesTheInactiveFormWhileItIsOpen) {
-    TFormWindow form;
+    TEntries entries;
+    TFormWindow form(entries);
     form.SetProperties(
         TFormProperties{"Owner", {0, 0, 300, 200}, "MS Sans Serif", {11, false}, ""});
     ShowWindow(form.Handle(), SW_SHOWNOACTIVATE);

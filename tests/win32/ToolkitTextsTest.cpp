@@ -15,19 +15,18 @@ struct TitleCase {
     const char* Title;
 };
 
+// The rule itself is the shared layer's; here Windows' lower case, Cyrillic included.
 class DefaultTitleOf : public ::testing::TestWithParam<TitleCase> {};
 
-TEST_P(DefaultTitleOf, DropsTheFolderAndTheExtensionAndLowersEveryLetterButTheFirst) {
+TEST_P(DefaultTitleOf, LowersEveryLetterButTheFirstTheWindowsWay) {
     EXPECT_EQ(DefaultTitle(GetParam().Path), GetParam().Title);
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, DefaultTitleOf,
-                         ::testing::Values(TitleCase{"Z:\\work\\build\\radix.exe", "radix"},
-                                           TitleCase{"C:\\Program Files\\RADIX.EXE", "Radix"},
-                                           TitleCase{"C:/tools.d/Project1.backup.exe", "Project1"},
+                         ::testing::Values(TitleCase{"C:\\Program Files\\RADIX.EXE", "Radix"},
                                            TitleCase{"радикс.exe", "радикс"},
                                            TitleCase{"РАДИКС.EXE", "Радикс"},
-                                           TitleCase{"C:\\x\\.exe", ""}));
+                                           TitleCase{"C:\\x\\ЁЖИК.exe", "Ёжик"}));
 
 struct CodeCase {
     wchar_t Character;

@@ -1,5 +1,5 @@
-// The platform rules of the toolkit layer that need no window: the default title, the exception
-// box text and the typed character of a key.
+// The platform rules of the toolkit layer that need no window: Qt's lower case in the default
+// title, the exception box text and the typed character of a key.
 
 #include "AnsiCharacters.h"
 #include "Application.h"
@@ -18,18 +18,18 @@ void PrintTo(const TitleCase& row, std::ostream* out) {
     *out << row.Path;
 }
 
+// The rule itself is the shared layer's; here Qt's lower case, Cyrillic included.
 class DefaultTitleTest : public ::testing::TestWithParam<TitleCase> {};
 
-TEST_P(DefaultTitleTest, FileNameCutAtTheFirstDotLaterLettersLowerCase) {
+TEST_P(DefaultTitleTest, LaterLettersInQtsLowerCase) {
     EXPECT_EQ(DefaultTitle(GetParam().Path), GetParam().Title);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, DefaultTitleTest,
-    ::testing::Values(TitleCase{"/usr/bin/radix", "radix"}, TitleCase{"radix", "radix"},
-                      TitleCase{"/opt/RADIX.EXE", "Radix"}, TitleCase{"/a.b/my.prog.x", "my"},
-                      TitleCase{"/x/rADIX", "radix"}, TitleCase{"/x/ПЕРЕВОД", "Перевод"},
-                      TitleCase{"/x/перевод", "перевод"}, TitleCase{"/x/.hidden", ""}));
+INSTANTIATE_TEST_SUITE_P(Names, DefaultTitleTest,
+                         ::testing::Values(TitleCase{"/opt/RADIX.EXE", "Radix"},
+                                           TitleCase{"/x/ПЕРЕВОД", "Перевод"},
+                                           TitleCase{"/x/перевод", "перевод"},
+                                           TitleCase{"/x/ЁЖИК", "Ёжик"}));
 
 struct BoxTextCase {
     const char* Message;

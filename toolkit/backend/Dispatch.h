@@ -19,5 +19,5 @@ void DispatchEvent(const TNotifyEvent& event, TObject& sender);
 char DispatchKeyPress(const TKeyPressEvent& event, TObject& sender, char typed);
 
 // The exception box for an exception's message: the stop icon, one OK, the application title as
-// caption. Each back end shows it in its own way.
+// caption.
 void ShowExceptionBox(const std::string& message);

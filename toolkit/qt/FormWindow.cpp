@@ -1,18 +1,18 @@
 #include "FormWindow.h"
 
 #include "Accessibility.h"
-#include "Controls.h"
-#include "Dispatch.h"
+#include "Entries.h"
+#include "QtControls.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPalette>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <QWindow>
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -24,13 +24,27 @@ int TextHeight(const QFont& font, const QPaintDevice& screen) {
     return static_cast<int>(std::ceil(metrics.ascent()) + std::ceil(metrics.descent()));
 }
 
+// A QLineEdit lays out its text once in the application's default font before it takes its own.
+// While an edit is made, the default is the form's font, whose faces are loaded already: the
+// default family would otherwise be loaded at start-up for that layout alone.
+class FormFontAsDefault {
+public:
+    explicit FormFontAsDefault(const QFont& formFont) { QGuiApplication::setFont(formFont); }
+    ~FormFontAsDefault() { QGuiApplication::setFont(saved_); }
+    FormFontAsDefault(const FormFontAsDefault&) = delete;
+    FormFontAsDefault& operator=(const FormFontAsDefault&) = delete;
+
+private:
+    const QFont saved_ = QGuiApplication::font();
+};
+
 } // namespace
 
-TFormWindow::TFormWindow()
+TFormWindow::TFormWindow(TEntries& entries)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint),
-      scrollArea_(new QScrollArea(this)), content_(new QWidget) {
+      scrollArea_(new QScrollArea(this)), content_(new QWidget), entries_(entries) {
     InstallAccessibleInterfaces();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -63,7 +77,6 @@ void TFormWindow::SetProperties(const TFormProperties& properties) {
     setWindowTitle(QString::fromUtf8(properties.Caption));
     designed_ = QRect(properties.Bounds.Left, properties.Bounds.Top, properties.Bounds.Width,
                       properties.Bounds.Height);
-    activeControlName_ = properties.ActiveControl;
 }
 
 int TFormWindow::Scaled(int designed) const {
@@ -71,40 +84,43 @@ int TFormWindow::Scaled(int designed) const {
     return static_cast<int>((scaled + designedTextHeight_ / 2) / designedTextHeight_);
 }
 
-void TFormWindow::AddControl(TControl& control, QWidget& widget, int tabOrder) {
-    members_.push_back(Member{&control, &widget, tabOrder});
+TLabel& TFormWindow::CreateLabel(const TControlLayout& layout) {
+    auto* label = new QtLabel(*this, layout);
+    controls_.push_back(label);
+    return *label;
 }
 
-TControl* TFormWindow::FindControl(const std::string& name) const {
-    for (const Member& member : members_) {
-        if (member.Control->Name() == name) {
-            return member.Control;
-        }
+TEdit& TFormWindow::CreateEdit(const TControlLayout& layout) {
+    QtEdit* edit = nullptr;
+    {
+        const FormFontAsDefault formFont(font());
+        edit = new QtEdit(*this, layout);
     }
-    return nullptr;
+    controls_.push_back(edit);
+    return *edit;
 }
 
-void TFormWindow::FinishBuild() {
-    std::vector<Member> cycle;
-    std::copy_if(members_.begin(), members_.end(), std::back_inserter(cycle),
-                 [](const Member& member) { return member.TabOrder != NoTabOrder; });
-    std::stable_sort(cycle.begin(), cycle.end(),
-                     [](const Member& a, const Member& b) { return a.TabOrder < b.TabOrder; });
-    for (std::size_t index = 1; index < cycle.size(); ++index) {
-        QWidget::setTabOrder(cycle[index - 1].Widget, cycle[index].Widget);
+TButton& TFormWindow::CreateButton(const TControlLayout& layout) {
+    auto* button = new QtButton(*this, layout);
+    controls_.push_back(button);
+    return *button;
+}
+
+void TFormWindow::FinishBuild(std::span<TWinControl* const> tabCycle) {
+    for (std::size_t index = 1; index < tabCycle.size(); ++index) {
+        QWidget::setTabOrder(dynamic_cast<QWidget*>(tabCycle[index - 1]),
+                             dynamic_cast<QWidget*>(tabCycle[index]));
     }
     QRect extent;
-    for (const Member& member : members_) {
-        extent = extent.united(member.Widget->geometry());
+    for (const QWidget* control : controls_) {
+        extent = extent.united(control->geometry());
     }
     content_->setMinimumSize(extent.right() + 1, extent.bottom() + 1);
 }
 
-void TFormWindow::ShowDesigned() {
-    for (const Member& member : members_) {
-        if (member.Control->Name() == activeControlName_) {
-            member.Widget->setFocus(Qt::ActiveWindowFocusReason);
-        }
+void TFormWindow::ShowDesigned(TWinControl* activeControl) {
+    if (auto* widget = dynamic_cast<QWidget*>(activeControl)) {
+        widget->setFocus(Qt::ActiveWindowFocusReason);
     }
     resize(Scaled(designed_.width()), Scaled(designed_.height()));
     move(designed_.topLeft());
@@ -133,44 +149,16 @@ bool TFormWindow::event(QEvent* event) {
     return QWidget::event(event);
 }
 
-void TFormWindow::FocusArrived(TWinControl& control, QWidget& widget, bool byMouse) {
-    if (closing_ || entered_ == &control) {
-        return;
-    }
-    Enter(control, widget, byMouse);
-}
-
-void TFormWindow::MoveFocus(TWinControl& control, QWidget& widget) {
-    if (closing_) {
-        return;
-    }
-    if (entered_ == &control) {
-        widget.setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    // Recorded before Qt moves the focus, so the focus-in that follows is no second entry.
-    entered_ = &control;
-    widget.setFocus(Qt::OtherFocusReason);
-    Enter(control, widget, false);
-}
-
-void TFormWindow::Enter(TWinControl& control, QWidget& widget, bool byMouse) {
-    entered_ = &control;
-    if (auto* edit = qobject_cast<QLineEdit*>(&widget); edit != nullptr && !byMouse) {
-        edit->selectAll();
-    }
-    DispatchEvent(control.OnEnter, control);
-}
-
 void TFormWindow::AnnounceFocusWhenSettled() {
     QMetaObject::invokeMethod(
         this,
         [this] {
             // A box opened meanwhile tells its own focus when it closes.
-            if (closing_ || entered_ == nullptr || QApplication::activeModalWidget() != nullptr) {
+            if (entries_.Ending() || entries_.Entered() == nullptr ||
+                QApplication::activeModalWidget() != nullptr) {
                 return;
             }
-            AnnounceFocus(*dynamic_cast<QWidget*>(entered_));
+            AnnounceFocus(*dynamic_cast<QWidget*>(entries_.Entered()));
         },
         Qt::QueuedConnection);
 }

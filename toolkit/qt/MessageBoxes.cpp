@@ -1,8 +1,8 @@
 #include "MessageBoxes.h"
 
 #include "Accessibility.h"
-#include "Application.h"
 #include "FormWindow.h"
+#include "Platform.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -101,11 +101,7 @@ void MessageBoxDialog::showEvent(QShowEvent* event) {
     QAccessible::updateAccessibility(&alert);
 }
 
-void ShowMessageBox(TBoxKind kind, const std::string& caption, const std::string& text) {
-    if (const TBoxAnswerer& answerer = Application.BoxAnswerer()) {
-        answerer(TBoxShown{kind, caption, text});
-        return;
-    }
+void ShowModalBox(TBoxKind kind, const std::string& caption, const std::string& text) {
     // The box takes the activation from the window; Qt does not give it back on every platform,
     // so the window is activated again, which returns the focus to the control it recorded.
     const QPointer<QWidget> window = BoxOwner();

@@ -1,7 +1,7 @@
-#include "Application.h"
+#include "Form.h"
+#include "Platform.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QIcon>
 #include <QImageReader>
 #include <QPixmap>
@@ -9,8 +9,6 @@
 #include <string>
 #include <string_view>
 #include <unistd.h>
-
-TApplication Application;
 
 namespace {
 
@@ -24,28 +22,23 @@ std::string ProgramFileName() {
     return std::string(full.substr(full.rfind('/') + 1));
 }
 
-} // namespace
-
 // The platform's window session, when this application started it. Its only argument is the
 // program's name, which names the windows to the desktop (WM_CLASS), so that the desktop entry of
 // the same name gives them its icon and name.
-struct TApplication::Session {
+struct QtSession final : TWindowSession {
     int argc = 1;
     std::string programName = ProgramFileName();
     std::array<char*, 2> argv{programName.data(), nullptr};
     QApplication app{argc, argv.data()};
 };
 
-TApplication::TApplication() = default;
+} // namespace
 
-TApplication::~TApplication() {
-    forms_.clear();
-}
-
-void TApplication::Initialize() {
+std::unique_ptr<TWindowSession> StartWindowSession() {
+    std::unique_ptr<QtSession> session;
     if (QCoreApplication::instance() == nullptr) {
-        session_ = std::make_unique<Session>();
-        QGuiApplication::setDesktopFileName(QString::fromStdString(session_->programName));
+        session = std::make_unique<QtSession>();
+        QGuiApplication::setDesktopFileName(QString::fromStdString(session->programName));
     }
     // The format is known: without guessing it, Qt loads no image plug-in at start-up.
     QImageReader reader(QStringLiteral(":/MAINICON"), "XPM");
@@ -54,30 +47,19 @@ void TApplication::Initialize() {
     if (!icon.isNull()) {
         QApplication::setWindowIcon(icon);
     }
+    return session;
 }
 
-void TApplication::AddForm(std::unique_ptr<TForm> form) {
-    forms_.push_back(std::move(form));
+bool RunMainForm(TForm& mainForm) {
+    mainForm.Show();
+    QApplication::exec();
+    return true;
 }
 
-void TApplication::Run() {
-    if (!forms_.empty()) {
-        forms_.front()->Show();
-        QApplication::exec();
-    }
-    // The window session ends with the loop: Qt must not outlive main.
-    forms_.clear();
-    session_.reset();
+std::string ProgramFilePath() {
+    return QCoreApplication::applicationFilePath().toStdString();
 }
 
-std::string TApplication::Title() const {
-    return DefaultTitle(QCoreApplication::applicationFilePath().toStdString());
-}
-
-std::string DefaultTitle(const std::string& programFilePath) {
-    QString name = QFileInfo(QString::fromStdString(programFilePath)).fileName();
-    if (const qsizetype dot = name.indexOf(QLatin1Char('.')); dot >= 0) {
-        name.truncate(dot);
-    }
-    return (name.left(1) + name.mid(1).toLower()).toStdString();
+std::string LowerCase(const std::string& text) {
+    return QString::fromStdString(text).toLower().toStdString();
 }

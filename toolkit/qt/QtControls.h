@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Accessibility.h"
-#include "Form.h"
+#include "FocusableControl.h"
 #include "FormWindow.h"
 #include "LongTextView.h"
 #include "TextAnnouncer.h"
@@ -13,19 +13,25 @@
 #include <QPushButton>
 #include <optional>
 #include <string>
+#include <type_traits>
 
-// What the focusable controls share: their name, their state and the entry on focus-in.
+// What the focusable controls share: their name, their state and the focus arrivals.
 template <class Widget, class Interface>
-class QtWinControl : public Widget, public Interface {
+class QtWinControl : public Widget, public TFocusableControl<Interface> {
 public:
     QtWinControl(TFormWindow& form, const TControlLayout& layout)
-        : Widget(&form.Content()), form_(form), name_(layout.Name) {}
+        : Widget(&form.Content()), TFocusableControl<Interface>(form.Entries()),
+          name_(layout.Name) {}
 
     const std::string& Name() const override { return name_; }
     bool Enabled() const override { return this->isEnabled(); }
     void SetEnabled(bool enabled) override { this->setEnabled(enabled); }
-    void SetFocus() override { form_.MoveFocus(*this, *this); }
-    bool Focused() const override { return form_.Entered() == this; }
+    void TakeFocus() override { this->setFocus(Qt::OtherFocusReason); }
+    void SelectAll() override {
+        if constexpr (std::is_base_of_v<QLineEdit, Widget>) {
+            this->selectAll();
+        }
+    }
 
 protected:
     void focusInEvent(QFocusEvent* event) override {
@@ -33,7 +39,7 @@ protected:
         // On bare X a click into an inactive window arrives as press, then an activation focus-in.
         const bool byMouse = event->reason() == Qt::MouseFocusReason || pressedWithoutFocus_;
         pressedWithoutFocus_ = false;
-        form_.FocusArrived(*this, *this, byMouse);
+        this->FocusArrived(byMouse);
     }
     void focusOutEvent(QFocusEvent* event) override {
         pressedWithoutFocus_ = false;
@@ -49,7 +55,6 @@ protected:
     }
 
 private:
-    TFormWindow& form_;
     std::string name_;
     bool pressedWithoutFocus_ = false;
 };

@@ -1,10 +1,8 @@
 #include "FormWindow.h"
 
-#include "Controls.h"
-#include "Dispatch.h"
-#include "PageElement.h"
-
-#include <algorithm>
+#include "Form.h"
+#include "TabCycle.h"
+#include "WebControls.h"
 
 namespace {
 
@@ -18,7 +16,6 @@ void TFormWindow::SetProperties(const TFormProperties& properties) {
     // The designed family is a Windows one; Liberation Sans has its metrics and Cyrillic.
     fontFamily_ =
         std::string("\"") + properties.FontName + "\", \"Liberation Sans\", Arial, sans-serif";
-    activeControlName_ = properties.ActiveControl;
     const TBounds& outer = properties.Bounds;
     client_ = emscripten::val::module_property("radixPage")
                   .call<emscripten::val>("createFrame", std::string(properties.Caption),
@@ -27,78 +24,56 @@ void TFormWindow::SetProperties(const TFormProperties& properties) {
                                          fontFamily_, properties.Font.Height);
 }
 
-void TFormWindow::AddControl(std::unique_ptr<TControl> control, PageElement& element,
-                             int tabOrder) {
-    members_.push_back(Member{std::move(control), &element, tabOrder});
+template <class Control>
+Control& TFormWindow::Add(const TControlLayout& layout) {
+    auto control = std::make_unique<Control>(*this, layout);
+    Control& made = *control;
+    members_.push_back(Member{std::move(control), &made.Element()});
+    return made;
 }
 
-void TFormWindow::FinishBuild() {
+TLabel& TFormWindow::CreateLabel(const TControlLayout& layout) {
+    return Add<WebLabel>(layout);
+}
+
+TEdit& TFormWindow::CreateEdit(const TControlLayout& layout) {
+    return Add<WebEdit>(layout);
+}
+
+TButton& TFormWindow::CreateButton(const TControlLayout& layout) {
+    return Add<WebButton>(layout);
+}
+
+void TFormWindow::FinishBuild(std::span<TWinControl* const> tabCycle) {
+    tabCycle_.assign(tabCycle.begin(), tabCycle.end());
     for (Member& member : members_) {
         if (dynamic_cast<TLabel*>(member.Control.get()) != nullptr && member.Control->OnClick) {
             emscripten::val::module_property("radixPage")
-                .call<void>("makeClickable", member.Element->Element());
+                .call<void>("makeClickable", *member.Element);
         }
     }
 }
 
-void TFormWindow::ShowDesigned() {
+void TFormWindow::ShowDesigned(TWinControl* activeControl) {
     emscripten::val::module_property("radixPage").call<void>("showFrame");
     // The first activation enters the form's active control.
-    for (Member& member : members_) {
-        auto* focusable = dynamic_cast<TWinControl*>(member.Control.get());
-        if (focusable != nullptr && member.Control->Name() == activeControlName_) {
-            MoveFocus(*focusable, *member.Element);
-        }
-    }
-}
-
-void TFormWindow::FocusArrived(TWinControl& control, PageElement& element, bool byPress) {
-    if (entered_ != &control) {
-        Enter(control, element, byPress);
-    }
-}
-
-void TFormWindow::MoveFocus(TWinControl& control, PageElement& element) {
-    const bool entry = entered_ != &control;
-    // Recorded before the page moves the focus, so the focus-in it reports is no second entry.
-    entered_ = &control;
-    emscripten::val::module_property("radixPage").call<void>("focus", element.Element());
-    if (entry) {
-        Enter(control, element, false);
+    if (activeControl != nullptr) {
+        activeControl->SetFocus();
     }
 }
 
 void TFormWindow::TabFrom(const TWinControl& from, bool backwards) {
-    std::vector<Member*> cycle;
-    for (Member& member : members_) {
-        if (member.TabOrder != NoTabOrder) {
-            cycle.push_back(&member);
-        }
-    }
-    std::sort(cycle.begin(), cycle.end(),
-              [](const Member* a, const Member* b) { return a->TabOrder < b->TabOrder; });
-    const auto at = std::find_if(cycle.begin(), cycle.end(),
-                                 [&](const Member* m) { return m->Control.get() == &from; });
-    if (at == cycle.end()) {
-        return;
-    }
-    const std::size_t count = cycle.size();
-    std::size_t index = static_cast<std::size_t>(at - cycle.begin());
-    for (std::size_t step = 1; step < count; ++step) {
-        index = backwards ? (index + count - 1) % count : (index + 1) % count;
-        if (cycle[index]->Control->Enabled()) {
-            MoveFocus(*static_cast<TWinControl*>(cycle[index]->Control.get()),
-                      *cycle[index]->Element);
-            return;
-        }
+    TWinControl* next = NextInTabCycle(
+        tabCycle_, &from, backwards, [](const TWinControl& control) { return control.Enabled(); });
+    if (next != nullptr) {
+        next->SetFocus();
     }
 }
 
-void TFormWindow::Enter(TWinControl& control, PageElement& element, bool byPress) {
-    entered_ = &control;
-    // An entry field entered in any way but a press selects its whole text.
-    if (dynamic_cast<TEdit*>(&control) != nullptr && !byPress) {
-        emscripten::val::module_property("radixPage").call<void>("select", element.Element());
-    }
-    DispatchEvent(control.OnEnter, control);
+std::unique_ptr<TNativeForm> CreateNativeForm(TEntries& entries) {
+    return std::make_unique<TFormWindow>(entries);
+}
+
+TFormWindow& TForm::Window() const {
+    return static_cast<TFormWindow&>(NativeForm());
 }

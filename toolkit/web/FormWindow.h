@@ -1,52 +1,49 @@
 #pragma once
 
+#include "Controls.h"
 #include "FormDescription.h"
+#include "NativeForm.h"
 
 #include <emscripten/val.h>
 #include <memory>
 #include <string>
 #include <vector>
 
-class PageElement;
-class TControl;
-class TWinControl;
+class TEntries;
 
 // A form on the page: a frame whose title bar shows the caption over a client area of the
-// designed size, in which every control is placed. It keeps the control the form entered last,
-// which tells an entry from the focus coming back.
-class TFormWindow {
+// designed size, in which every control is placed.
+class TFormWindow : public TNativeForm {
 public:
-    void SetProperties(const TFormProperties& properties);
+    explicit TFormWindow(TEntries& entries) : entries_(entries) {}
+
+    void SetProperties(const TFormProperties& properties) override;
+    TLabel& CreateLabel(const TControlLayout& layout) override;
+    TEdit& CreateEdit(const TControlLayout& layout) override;
+    TButton& CreateButton(const TControlLayout& layout) override;
+    // Once every control and its handlers exist: a label with a click handler reads as a button.
+    void FinishBuild(std::span<TWinControl* const> tabCycle) override;
+    void ShowDesigned(TWinControl* activeControl) override;
+
     emscripten::val& Client() { return client_; }
     const std::string& FontFamily() const { return fontFamily_; }
+    TEntries& Entries() const { return entries_; }
 
-    // Takes ownership of a control whose element exists.
-    void AddControl(std::unique_ptr<TControl> control, PageElement& element, int tabOrder);
-    // Once every control and its handlers exist: a label with a click handler reads as a button.
-    void FinishBuild();
-    void ShowDesigned();
-
-    TWinControl* Entered() const { return entered_; }
-
-    // A focus-in that the page delivered: an entry unless it is the control entered last.
-    void FocusArrived(TWinControl& control, PageElement& element, bool byPress);
-    // A handler's SetFocus: the entry runs now, once the focus has moved.
-    void MoveFocus(TWinControl& control, PageElement& element);
     // The Tab key in one of the form's controls: the next enabled control in tab order.
     void TabFrom(const TWinControl& from, bool backwards);
 
 private:
     struct Member {
         std::unique_ptr<TControl> Control;
-        PageElement* Element;
-        int TabOrder;
+        emscripten::val* Element;
     };
 
-    void Enter(TWinControl& control, PageElement& element, bool byPress);
+    template <class Control>
+    Control& Add(const TControlLayout& layout);
 
+    TEntries& entries_;
     emscripten::val client_ = emscripten::val::undefined();
     std::string fontFamily_;
-    std::string activeControlName_;
     std::vector<Member> members_;
-    TWinControl* entered_ = nullptr;
+    std::vector<TWinControl*> tabCycle_;
 };

@@ -1,5 +1,4 @@
-#include "Application.h"
-#include "MessageBox.h"
+#include "Platform.h"
 
 #include <emscripten/emscripten.h>
 
@@ -26,10 +25,6 @@ int KindNumber(TBoxKind kind) {
 
 } // namespace
 
-void ShowMessageBox(TBoxKind kind, const std::string& caption, const std::string& text) {
-    if (const TBoxAnswerer& answerer = Application.BoxAnswerer()) {
-        answerer(TBoxShown{kind, caption, text});
-        return;
-    }
+void ShowModalBox(TBoxKind kind, const std::string& caption, const std::string& text) {
     WaitForBoxClosed(KindNumber(kind), caption.c_str(), text.c_str());
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Form.h"
+#include "FocusableControl.h"
 #include "FormWindow.h"
 #include "PageElement.h"
 #include "TextAnnouncer.h"
@@ -8,28 +8,33 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <type_traits>
 
 // The element of a control, made by the page from the control's description.
 emscripten::val CreateElement(TFormWindow& form, const TControlLayout& layout, const char* tag,
                               PageElement& owner);
 
-// What the focusable controls share: their name, their state and the entry on focus-in.
+// What the focusable controls share: their name, their state and the focus arrivals.
 template <class Interface>
-class WebWinControl : public Interface, public PageElement {
+class WebWinControl : public TFocusableControl<Interface>, public PageElement {
 public:
     WebWinControl(TFormWindow& form, const TControlLayout& layout)
-        : form_(form), name_(layout.Name) {}
+        : TFocusableControl<Interface>(form.Entries()), form_(form), name_(layout.Name) {}
 
     const std::string& Name() const override { return name_; }
     bool Enabled() const override { return !element_["disabled"].template as<bool>(); }
     void SetEnabled(bool enabled) override { Page().call<void>("setEnabled", element_, enabled); }
-    void SetFocus() override { form_.MoveFocus(*this, *this); }
-    bool Focused() const override { return form_.Entered() == this; }
+    void TakeFocus() override { Page().call<void>("focus", element_); }
+    void SelectAll() override {
+        if constexpr (std::is_base_of_v<TEdit, Interface>) {
+            Page().call<void>("select", element_);
+        }
+    }
 
     int HandleEvent(PageEvent event, int code) override {
         switch (event) {
         case PageEvent::FocusArrived:
-            form_.FocusArrived(*this, *this, code != 0);
+            this->FocusArrived(code != 0);
             break;
         case PageEvent::TabKey:
             form_.TabFrom(*this, code != 0);

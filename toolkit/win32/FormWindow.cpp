@@ -1,9 +1,11 @@
 #include "FormWindow.h"
 
-#include "Controls.h"
 #include "Density.h"
 #include "Dispatch.h"
+#include "Entries.h"
+#include "TabCycle.h"
 #include "WideText.h"
+#include "Win32Controls.h"
 
 #include <algorithm>
 
@@ -29,12 +31,12 @@ void RegisterFormClass() {
     static_cast<void>(registered);
 }
 
-TFormWindow::TFormWindow() {
+TFormWindow::TFormWindow(TEntries& entries) : entries_(entries) {
     RegisterFormClass();
 }
 
 TFormWindow::~TFormWindow() {
-    closing_ = true;
+    entries_.End();
     if (handle_ != nullptr && IsWindow(handle_)) {
         DestroyWindow(handle_);
     }
@@ -47,7 +49,6 @@ TFormWindow::~TFormWindow() {
 
 void TFormWindow::SetProperties(const TFormProperties& properties) {
     fontName_ = WideFromUtf8(properties.FontName);
-    activeControlName_ = properties.ActiveControl;
     formFont_ = properties.Font;
     designedDensity_ = properties.PixelsPerInch > 0 ? properties.PixelsPerInch : designedDensity_;
     designedTextHeight_ = properties.TextHeight > 0 ? properties.TextHeight : textHeight_;
@@ -86,116 +87,81 @@ HFONT TFormWindow::Font(const TFontStyle& style) {
     return font;
 }
 
-void TFormWindow::AddControl(std::unique_ptr<TControl> control, HWND handle, TWinControl* focusable,
-                             int tabOrder, const TControlPlacement& layout) {
-    members_.push_back(Member{control.get(), handle, focusable, tabOrder, layout});
+template <class Control>
+Control& TFormWindow::Add(const TControlLayout& layout) {
+    constexpr bool fitsCaption = std::is_same_v<Control, Win32Label>;
+    auto control = std::make_unique<Control>(*this, layout);
+    Control& created = *control;
+    TWinControl* focusable = nullptr;
+    if constexpr (std::is_base_of_v<TWinControl, Control>) {
+        focusable = &created;
+    }
+    members_.push_back(Member{&created, created.Handle(), focusable,
+                              TControlPlacement{layout.Bounds, layout.Font, fitsCaption}});
     controls_.push_back(std::move(control));
+    return created;
 }
 
-void TFormWindow::FinishBuild() {
+TLabel& TFormWindow::CreateLabel(const TControlLayout& layout) {
+    return Add<Win32Label>(layout);
+}
+
+TEdit& TFormWindow::CreateEdit(const TControlLayout& layout) {
+    return Add<Win32Edit>(layout);
+}
+
+TButton& TFormWindow::CreateButton(const TControlLayout& layout) {
+    return Add<Win32Button>(layout);
+}
+
+void TFormWindow::FinishBuild(std::span<TWinControl* const> tabCycle) {
+    tabCycle_.assign(tabCycle.begin(), tabCycle.end());
     UpdateExtent();
     UpdateScrollBars();
 }
 
-void TFormWindow::ShowDesigned() {
+void TFormWindow::ShowDesigned(TWinControl* activeControl) {
+    activeControl_ = activeControl;
     ShowWindow(handle_, SW_SHOWNORMAL);
     UpdateWindow(handle_);
     // Showing activates the window, and the activation enters the active control; where the
     // platform activates nothing (no desktop), the entry is made here.
-    if (entered_ == nullptr) {
+    if (entries_.Entered() == nullptr) {
         SetForegroundWindow(handle_);
     }
-    if (entered_ == nullptr) {
+    if (entries_.Entered() == nullptr) {
         EnterActiveControl();
     }
 }
 
 void TFormWindow::EnterActiveControl() {
-    for (const Member& member : members_) {
-        if (member.Focusable != nullptr && member.Control->Name() == activeControlName_) {
-            member.Focusable->SetFocus();
-            return;
-        }
+    if (activeControl_ != nullptr) {
+        activeControl_->SetFocus();
     }
-}
-
-void TFormWindow::MoveFocus(TWinControl& control, HWND handle, bool selectsAll) {
-    if (closing_) {
-        return;
-    }
-    if (entered_ == &control) {
-        if (GetFocus() != handle) {
-            SetFocus(handle);
-        }
-        ScrollIntoView(handle);
-        return;
-    }
-    // Recorded before the focus moves, so the focus-in that follows is no second entry.
-    entered_ = &control;
-    SetFocus(handle);
-    ScrollIntoView(handle);
-    Enter(control, handle, selectsAll);
-}
-
-bool TFormWindow::MouseEntry(TWinControl& control, HWND handle) {
-    if (closing_) {
-        return false;
-    }
-    const unsigned modalRunsBefore = modalRuns_;
-    entered_ = &control;
-    SetFocus(handle);
-    Enter(control, handle, false);
-    return GetFocus() == handle && modalRuns_ == modalRunsBefore;
-}
-
-void TFormWindow::FocusArrived(TWinControl& control, HWND handle, bool selectsAll) {
-    if (closing_ || entered_ == &control) {
-        return;
-    }
-    entered_ = &control;
-    Enter(control, handle, selectsAll);
-}
-
-void TFormWindow::Enter(TWinControl& control, HWND handle, bool selectsAll) {
-    if (selectsAll) {
-        SendMessageW(handle, EM_SETSEL, 0, -1);
-    }
-    DispatchEvent(control.OnEnter, control);
 }
 
 void TFormWindow::GiveFocusBack() {
     for (const Member& member : members_) {
-        if (entered_ != nullptr && member.Focusable == entered_) {
+        if (entries_.Entered() != nullptr && member.Focusable == entries_.Entered()) {
             SetFocus(member.Handle);
         }
     }
 }
 
 void TFormWindow::TabFrom(HWND from, bool backwards) {
-    std::vector<const Member*> cycle;
-    for (const Member& member : members_) {
-        if (member.Focusable != nullptr && member.TabOrder != NoTabOrder) {
-            cycle.push_back(&member);
-        }
-    }
-    if (cycle.empty()) {
-        return;
-    }
-    std::stable_sort(cycle.begin(), cycle.end(),
-                     [](const Member* a, const Member* b) { return a->TabOrder < b->TabOrder; });
-    const auto current = std::find_if(cycle.begin(), cycle.end(), [from](const Member* member) {
-        return member->Handle == from;
-    });
-    const std::size_t count = cycle.size();
-    std::size_t index = current != cycle.end() ? static_cast<std::size_t>(current - cycle.begin())
-                                               : (backwards ? 0 : count - 1);
-    for (std::size_t step = 0; step < count; ++step) {
-        index = backwards ? (index + count - 1) % count : (index + 1) % count;
-        const Member& target = *cycle[index];
-        if (IsWindowEnabled(target.Handle) && IsWindowVisible(target.Handle)) {
-            target.Focusable->SetFocus();
-            return;
-        }
+    const Member* current = Find(from);
+    TWinControl* next =
+        NextInTabCycle(tabCycle_, current != nullptr ? current->Focusable : nullptr, backwards,
+                       [this](const TWinControl& control) {
+                           const auto member =
+                               std::find_if(members_.begin(), members_.end(), [&](const Member& m) {
+                                   return m.Focusable == &control;
+                               });
+                           return member != members_.end() && IsWindowEnabled(member->Handle) &&
+                                  IsWindowVisible(member->Handle);
+                       });
+    if (next != nullptr) {
+        next->SetFocus();
     }
 }
 
@@ -256,7 +222,7 @@ LRESULT TFormWindow::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
         if (LOWORD(wParam) != WA_INACTIVE && HIWORD(wParam) == 0) {
             // The first activation enters the active control; every later one gives the focus
             // back to the control entered last, which is no entry.
-            if (entered_ == nullptr) {
+            if (entries_.Entered() == nullptr) {
                 EnterActiveControl();
             } else if (Find(GetFocus()) == nullptr) {
                 GiveFocusBack();
@@ -293,11 +259,11 @@ LRESULT TFormWindow::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
         Scroll(SB_VERT, LOWORD(wParam));
         return 0;
     case WM_CLOSE:
-        closing_ = true;
+        entries_.End();
         DestroyWindow(handle_);
         return 0;
     case WM_DESTROY:
-        closing_ = true;
+        entries_.End();
         if (endsApplication_) {
             PostQuitMessage(0);
         }

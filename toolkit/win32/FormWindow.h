@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FormDescription.h"
+#include "NativeForm.h"
 
 #include <map>
 #include <memory>
@@ -10,6 +11,7 @@
 #include <windows.h>
 
 class TControl;
+class TEntries;
 class TWinControl;
 
 // What the form needs to place a control again at another screen density: its designed place
@@ -20,49 +22,45 @@ struct TControlPlacement {
     bool FitsCaption;
 };
 
-// The top-level window of a form, its controls as native child windows of it, and the entries:
-// it keeps the control the form entered last, which tells an entry from the focus coming back.
-class TFormWindow {
+// The top-level window of a form and its controls as native child windows of it.
+class TFormWindow : public TNativeForm {
 public:
-    TFormWindow();
-    ~TFormWindow();
+    explicit TFormWindow(TEntries& entries);
+    ~TFormWindow() override;
     TFormWindow(const TFormWindow&) = delete;
     TFormWindow& operator=(const TFormWindow&) = delete;
 
     HWND Handle() const { return handle_; }
+    TEntries& Entries() const { return entries_; }
 
     // Creates the window, still hidden, at its designed outer place and size, scaled for the
     // density of the monitor there.
-    void SetProperties(const TFormProperties& properties);
+    void SetProperties(const TFormProperties& properties) override;
+    TLabel& CreateLabel(const TControlLayout& layout) override;
+    TEdit& CreateEdit(const TControlLayout& layout) override;
+    TButton& CreateButton(const TControlLayout& layout) override;
+    // Keeps the tab cycle and sets the scrolled extent once every control exists.
+    void FinishBuild(std::span<TWinControl* const> tabCycle) override;
+    void ShowDesigned(TWinControl* activeControl) override;
     // The form's font family at a control's designed height (scaled) and weight; the form keeps
     // it.
     HFONT Font(const TFontStyle& style);
     // A designed length in this screen's pixels: scaled by the ratio of the form font's text
     // height here to its height on the designer's screen.
     int Scaled(int designed) const { return MulDiv(designed, textHeight_, designedTextHeight_); }
-    // Takes ownership of a control whose child window exists.
-    void AddControl(std::unique_ptr<TControl> control, HWND handle, TWinControl* focusable,
-                    int tabOrder, const TControlPlacement& layout);
-    // Sets the scrolled extent once every control exists.
-    void FinishBuild();
-    void ShowDesigned();
     // Closing this window ends the message loop.
     void EndsApplication() { endsApplication_ = true; }
 
-    TWinControl* Entered() const { return entered_; }
-
-    // A handler's SetFocus or the Tab key: the entry runs now, once the focus has moved.
-    void MoveFocus(TWinControl& control, HWND handle, bool selectsAll);
-    // A mouse press on a control that lacks the focus: an entry that selects nothing. False when
-    // the press is spent: the entry moved the focus elsewhere or showed a box, which took the
-    // button's release.
-    bool MouseEntry(TWinControl& control, HWND handle);
-    // A focus-in that reached a control in another way: an entry unless it is the control
-    // entered last.
-    void FocusArrived(TWinControl& control, HWND handle, bool selectsAll);
+    // Counts the boxes that have disabled this window so far: a mouse press whose entry opened
+    // one is spent, since the box took the button's release.
+    unsigned ModalRuns() const { return modalRuns_; }
 
     // The Tab key pressed in one of the form's controls: the next enabled control in tab order.
     void TabFrom(HWND from, bool backwards);
+
+    // Scrolls as little as shows the whole control, or its top left part when it is larger than
+    // the client area.
+    void ScrollIntoView(HWND control);
 
     // The form window that holds a child window, or null.
     static TFormWindow* Holding(HWND window);
@@ -74,17 +72,18 @@ private:
         TControl* Control;
         HWND Handle;
         TWinControl* Focusable;
-        int TabOrder;
         TControlPlacement Layout;
     };
 
     // One step of a scroll bar's arrow, at the designer's density.
     static constexpr int LineStep = 8;
 
+    template <class Control>
+    Control& Add(const TControlLayout& layout);
+
     static BOOL CALLBACK KeepIfVisibleForm(HWND window, LPARAM found);
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Receive(UINT message, WPARAM wParam, LPARAM lParam);
-    void Enter(TWinControl& control, HWND handle, bool selectsAll);
     void EnterActiveControl();
     // The focus back to the control entered last, which is no entry.
     void GiveFocusBack();
@@ -102,30 +101,27 @@ private:
     void ScrollBarTo(int bar, int position);
     // The wheel turned by a delta in WHEEL_DELTA units, positive towards the end of the bar.
     void Wheel(int bar, int delta);
-    // Scrolls as little as shows the whole control, or its top left part when it is larger than
-    // the client area.
-    void ScrollIntoView(HWND control);
     void ScrollTo(int x, int y);
 
+    TEntries& entries_;
     HWND handle_ = nullptr;
     std::vector<std::unique_ptr<TControl>> controls_;
     std::vector<Member> members_;
+    std::vector<TWinControl*> tabCycle_;
+    TWinControl* activeControl_ = nullptr;
     std::map<std::pair<int, bool>, HFONT> fonts_;
     std::wstring fontName_;
     TFontStyle formFont_{};
     int designedDensity_ = USER_DEFAULT_SCREEN_DPI;
-    std::string activeControlName_;
     int designedTextHeight_ = 1;
     int textHeight_ = 1;
     SIZE extent_{};
     POINT scrolled_{};
     // The part of the wheel's turn on each bar that has not scrolled a pixel yet.
     int wheelRest_[2] = {0, 0};
-    TWinControl* entered_ = nullptr;
     // How often a modal box has disabled this window.
     unsigned modalRuns_ = 0;
     bool endsApplication_ = false;
-    bool closing_ = false;
 };
 
 // Registers the window class of the forms, with the application's icon MAINICON.

@@ -1,10 +1,10 @@
 #include "MessageBoxes.h"
 
 #include "AccessibleProxy.h"
-#include "Application.h"
 #include "Density.h"
 #include "FormWindow.h"
 #include "MessageDlg.h"
+#include "Platform.h"
 #include "WideText.h"
 
 #include <algorithm>
@@ -188,9 +188,12 @@ ModalOwner::~ModalOwner() {
     }
 }
 
-void ShowMessageBox(TBoxKind kind, const std::string& caption, const std::string& text) {
-    if (const TBoxAnswerer& answerer = Application.BoxAnswerer()) {
-        answerer(TBoxShown{kind, caption, text});
+void ShowModalBox(TBoxKind kind, const std::string& caption, const std::string& text) {
+    if (kind == TBoxKind::Exception) {
+        // The exception box is the system's own.
+        const ModalOwner owner;
+        MessageBoxW(owner.Window(), WideFromUtf8(text).c_str(), WideFromUtf8(caption).c_str(),
+                    MB_OK | MB_ICONSTOP);
         return;
     }
     const ModalOwner owner;

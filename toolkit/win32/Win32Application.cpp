@@ -1,44 +1,36 @@
-#include "Application.h"
+#include "Form.h"
 #include "FormWindow.h"
+#include "Platform.h"
 #include "WideText.h"
 
 #include <objbase.h>
 #include <windows.h>
 
-TApplication Application;
+namespace {
 
 // The window session: the thread's COM apartment, through which a screen reader in another
-// process reaches the objects that the controls answer WM_GETOBJECT with. The window class is
-// registered once, with the icon.
-struct TApplication::Session {
-    Session() : comStarted(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
-    ~Session() {
-        if (comStarted) {
+// process reaches the objects that the controls answer WM_GETOBJECT with.
+class Win32Session final : public TWindowSession {
+public:
+    Win32Session() : comStarted_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
+    ~Win32Session() override {
+        if (comStarted_) {
             CoUninitialize();
         }
     }
-    Session(const Session&) = delete;
-    Session& operator=(const Session&) = delete;
+    Win32Session(const Win32Session&) = delete;
+    Win32Session& operator=(const Win32Session&) = delete;
 
-    bool comStarted;
+private:
+    bool comStarted_;
 };
 
-TApplication::TApplication() = default;
+} // namespace
 
-TApplication::~TApplication() {
-    forms_.clear();
-    session_.reset();
-}
-
-void TApplication::Initialize() {
-    if (!session_) {
-        session_ = std::make_unique<Session>();
-    }
+// The window class is registered once, with the icon.
+std::unique_ptr<TWindowSession> StartWindowSession() {
     RegisterFormClass();
-}
-
-void TApplication::AddForm(std::unique_ptr<TForm> form) {
-    forms_.push_back(std::move(form));
+    return std::make_unique<Win32Session>();
 }
 
 namespace {
@@ -60,25 +52,21 @@ bool TakeTabKey(const MSG& message) {
 
 } // namespace
 
-void TApplication::Run() {
-    if (!forms_.empty()) {
-        TFormWindow& main = forms_.front()->Window();
-        main.EndsApplication();
-        forms_.front()->Show();
-        MSG message;
-        while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-            if (TakeTabKey(message)) {
-                continue;
-            }
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
+bool RunMainForm(TForm& mainForm) {
+    mainForm.Window().EndsApplication();
+    mainForm.Show();
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (TakeTabKey(message)) {
+            continue;
         }
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
     }
-    forms_.clear();
-    session_.reset();
+    return true;
 }
 
-std::string TApplication::Title() const {
+std::string ProgramFilePath() {
     std::wstring path(MAX_PATH, L'\0');
     for (;;) {
         const DWORD length =
@@ -89,19 +77,11 @@ std::string TApplication::Title() const {
         }
         path.resize(path.size() * 2);
     }
-    return DefaultTitle(Utf8FromWide(path));
+    return Utf8FromWide(path);
 }
 
-std::string DefaultTitle(const std::string& programFilePath) {
-    std::wstring name = WideFromUtf8(programFilePath);
-    if (const std::size_t folder = name.find_last_of(L"\\/"); folder != std::wstring::npos) {
-        name.erase(0, folder + 1);
-    }
-    if (const std::size_t dot = name.find(L'.'); dot != std::wstring::npos) {
-        name.resize(dot);
-    }
-    if (!name.empty()) {
-        CharLowerBuffW(name.data() + 1, static_cast<DWORD>(name.size() - 1));
-    }
-    return Utf8FromWide(name);
+std::string LowerCase(const std::string& text) {
+    std::wstring wide = WideFromUtf8(text);
+    CharLowerBuffW(wide.data(), static_cast<DWORD>(wide.size()));
+    return Utf8FromWide(wide);
 }

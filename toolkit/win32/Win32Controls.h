@@ -2,7 +2,7 @@
 
 #include "AccessibleProxy.h"
 #include "Controls.h"
-#include "Form.h"
+#include "FocusableControl.h"
 #include "FormWindow.h"
 #include "WideText.h"
 
@@ -24,9 +24,11 @@ public:
     HWND Handle() const { return handle_; }
 
 protected:
+    // Arguments after the native window's go to the interface's constructor.
+    template <class... InterfaceArguments>
     Win32Control(TFormWindow& form, const TControlLayout& layout, const wchar_t* windowClass,
-                 DWORD style, DWORD extendedStyle)
-        : form_(form), name_(layout.Name),
+                 DWORD style, DWORD extendedStyle, InterfaceArguments&... interfaceArguments)
+        : Interface(interfaceArguments...), form_(form), name_(layout.Name),
           accessibleName_(layout.Accessible.Name != nullptr ? WideFromUtf8(layout.Accessible.Name)
                                                             : std::wstring()),
           accessibleDescription_(layout.Accessible.Description != nullptr
@@ -94,28 +96,36 @@ private:
     WNDPROC original_ = nullptr;
 };
 
-// A control that takes the focus: every arrival from another control is an entry.
+// A control that takes the focus: it reports the focus arriving at it to the form's entries.
 template <class Interface>
-class Win32WinControl : public Win32Control<Interface> {
+class Win32WinControl : public Win32Control<TFocusableControl<Interface>> {
 public:
-    void SetFocus() override { this->form_.MoveFocus(*this, this->Handle(), SelectsAllOnEntry()); }
-    bool Focused() const override { return this->form_.Entered() == this; }
+    void TakeFocus() override {
+        if (GetFocus() != this->Handle()) {
+            ::SetFocus(this->Handle());
+        }
+        // A Tab or a handler shows the control it moves to; a press is on a control in view.
+        if (!pressing_) {
+            this->form_.ScrollIntoView(this->Handle());
+        }
+    }
 
 protected:
-    using Win32Control<Interface>::Win32Control;
-
-    virtual bool SelectsAllOnEntry() const = 0;
+    Win32WinControl(TFormWindow& form, const TControlLayout& layout, const wchar_t* windowClass,
+                    DWORD style, DWORD extendedStyle)
+        : Win32Control<TFocusableControl<Interface>>(form, layout, windowClass, style,
+                                                     extendedStyle, form.Entries()) {}
 
     LRESULT Receive(UINT message, WPARAM wParam, LPARAM lParam) override {
         switch (message) {
         case WM_SETFOCUS: {
             const LRESULT result = this->Original(message, wParam, lParam);
-            this->form_.FocusArrived(*this, this->Handle(), SelectsAllOnEntry());
+            this->FocusArrived(false);
             return result;
         }
         case WM_LBUTTONDOWN:
             // The entry runs before the press does its work, which may spend the press.
-            if (GetFocus() != this->Handle() && !this->form_.MouseEntry(*this, this->Handle())) {
+            if (GetFocus() != this->Handle() && !EnteredByPress()) {
                 return 0;
             }
             break;
@@ -124,6 +134,22 @@ protected:
         }
         return this->Original(message, wParam, lParam);
     }
+
+private:
+    // False when the press is spent: the entry moved the focus elsewhere or showed a box, which
+    // took the button's release.
+    bool EnteredByPress() {
+        if (this->Entries().Ending()) {
+            return false;
+        }
+        const unsigned modalRunsBefore = this->form_.ModalRuns();
+        pressing_ = true;
+        this->EnterByPress();
+        pressing_ = false;
+        return GetFocus() == this->Handle() && this->form_.ModalRuns() == modalRunsBefore;
+    }
+
+    bool pressing_ = false;
 };
 
 class Win32Label final : public Win32Control<TLabel> {
@@ -151,8 +177,9 @@ public:
     std::string Text() const override;
     void SetText(const std::string& text) override;
 
+    void SelectAll() override { SendMessageW(Handle(), EM_SETSEL, 0, -1); }
+
 protected:
-    bool SelectsAllOnEntry() const override { return true; }
     LRESULT Receive(UINT message, WPARAM wParam, LPARAM lParam) override;
     TAccessibleRole AccessibleRole() const override { return TAccessibleRole::Text; }
 };
@@ -163,8 +190,9 @@ public:
 
     std::string Caption() const override;
 
+    void SelectAll() override {}
+
 protected:
-    bool SelectsAllOnEntry() const override { return false; }
     LRESULT Receive(UINT message, WPARAM wParam, LPARAM lParam) override;
     TAccessibleRole AccessibleRole() const override { return TAccessibleRole::PushButton; }
 };

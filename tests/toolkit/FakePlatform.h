@@ -1,0 +1,104 @@
+#pragma once
+
+// A platform that stands for a back end in the shared layer's tests: it records what the shared
+// layer asks of it, and the test reports focus arrivals and clicks as a platform would.
+
+#include "BoxAnswerer.h"
+#include "FocusableControl.h"
+#include "NativeForm.h"
+
+#include <string>
+#include <vector>
+
+class FakeForm;
+
+struct FakePlatform {
+    std::string ProgramFilePath = "/usr/bin/radix";
+    std::vector<TBoxShown> ModalBoxes;     // boxes shown for real
+    std::vector<std::string> ShownForms;   // RunMainForm and ShowDesigned, by caption
+    std::vector<const TWinControl*> Focus; // every native focus move
+    FakeForm* LastForm = nullptr;
+    bool LoopEnds = true; // false: the platform's loop goes on after Run, as the browser's
+};
+
+// The one platform of the test program; each test starts it afresh.
+FakePlatform& Platform();
+
+class FakeLabel final : public TLabel {
+public:
+    explicit FakeLabel(const TControlLayout& layout)
+        : name_(layout.Name), caption_(layout.Caption) {}
+    const std::string& Name() const override { return name_; }
+    bool Enabled() const override { return enabled_; }
+    void SetEnabled(bool enabled) override { enabled_ = enabled; }
+    std::string Caption() const override { return caption_; }
+
+private:
+    std::string name_;
+    std::string caption_;
+    bool enabled_ = true;
+};
+
+template <class Interface>
+class FakeFocusable : public TFocusableControl<Interface> {
+public:
+    FakeFocusable(TEntries& entries, const TControlLayout& layout)
+        : TFocusableControl<Interface>(entries), name_(layout.Name), enabled_(layout.Enabled) {}
+    const std::string& Name() const override { return name_; }
+    bool Enabled() const override { return enabled_; }
+    void SetEnabled(bool enabled) override { enabled_ = enabled; }
+    void TakeFocus() override { Platform().Focus.push_back(this); }
+    void SelectAll() override { ++selections_; }
+
+    // What the platform would report.
+    void Arrive(bool byMouse) { this->FocusArrived(byMouse); }
+    void Press() { this->EnterByPress(); }
+
+    int Selections() const { return selections_; }
+
+private:
+    std::string name_;
+    bool enabled_;
+    int selections_ = 0;
+};
+
+class FakeEdit final : public FakeFocusable<TEdit> {
+public:
+    using FakeFocusable::FakeFocusable;
+    std::string Text() const override { return text_; }
+    void SetText(const std::string& text) override { text_ = text; }
+
+private:
+    std::string text_;
+};
+
+class FakeButton final : public FakeFocusable<TButton> {
+public:
+    using FakeFocusable::FakeFocusable;
+    std::string Caption() const override { return {}; }
+};
+
+class FakeForm final : public TNativeForm {
+public:
+    explicit FakeForm(TEntries& entries) : entries_(entries) {}
+
+    void SetProperties(const TFormProperties& properties) override {
+        caption_ = properties.Caption;
+    }
+    TLabel& CreateLabel(const TControlLayout& layout) override;
+    TEdit& CreateEdit(const TControlLayout& layout) override;
+    TButton& CreateButton(const TControlLayout& layout) override;
+    void FinishBuild(std::span<TWinControl* const> tabCycle) override {
+        tabCycle_.assign(tabCycle.begin(), tabCycle.end());
+    }
+    // The first activation: the platform delivers the focus to the active control.
+    void ShowDesigned(TWinControl* activeControl) override;
+
+    const std::vector<TWinControl*>& TabCycleGiven() const { return tabCycle_; }
+
+private:
+    TEntries& entries_;
+    std::string caption_;
+    std::vector<std::unique_ptr<TControl>> controls_;
+    std::vector<TWinControl*> tabCycle_;
+};

@@ -1,0 +1,17 @@
+#include "Application.h"
+#include "Dispatch.h"
+#include "ExceptionText.h"
+#include "MessageBox.h"
+#include "Platform.h"
+
+void ShowMessageBox(TBoxKind kind, const std::string& caption, const std::string& text) {
+    if (const TBoxAnswerer& answerer = Application.BoxAnswerer()) {
+        answerer(TBoxShown{kind, caption, text});
+        return;
+    }
+    ShowModalBox(kind, caption, text);
+}
+
+void ShowExceptionBox(const std::string& message) {
+    ShowMessageBox(TBoxKind::Exception, Application.Title(), ExceptionBoxText(message));
+}
