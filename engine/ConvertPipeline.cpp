@@ -28,7 +28,10 @@ void ApplyDefaults(ConvertFields& fields) {
 
 ConvertOutcome ConvertFieldTexts(ConvertFields fields) {
     ApplyDefaults(fields);
+    return ConvertDefaultedTexts(fields);
+}
 
+ConvertOutcome ConvertDefaultedTexts(const ConvertFields& fields) {
     // Only the first failing check counts: a wrong target base hides a wrong number.
     if (!CheckTargetBase(fields.TargetBase)) {
         return Refused(ConvertFault::TargetBase);

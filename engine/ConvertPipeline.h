@@ -27,5 +27,9 @@ void ApplyDefaults(ConvertFields& fields);
 // EZeroDivide propagate to the caller.
 ConvertOutcome ConvertFieldTexts(ConvertFields fields);
 
+// The same after the defaults, on texts that already hold them: the window puts the defaults into
+// its fields first, where they stay whatever happens next.
+ConvertOutcome ConvertDefaultedTexts(const ConvertFields& fields);
+
 // The message for a refused conversion.
 const char* FaultMessage(ConvertFault fault);

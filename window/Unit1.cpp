@@ -5,6 +5,8 @@
 #include "MessageDlg.h"
 #include "Unit1Form.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 TForm1* Form1 = nullptr;
@@ -83,6 +85,37 @@ void DigitsAndBackspaceOnly(char& key) {
     if ((key < '0' || key > '9') && key != '\b') {
         key = 0;
     }
+}
+
+// The entry fields of the convert command, in the order their defaults go in.
+struct ConvertedField {
+    TEdit* TForm1::*Edit;
+    std::string ConvertFields::*Text;
+};
+
+constexpr ConvertedField ConvertedFields[] = {
+    {&TForm1::Edit4, &ConvertFields::Precision},
+    {&TForm1::Edit1, &ConvertFields::Number},
+    {&TForm1::Edit2, &ConvertFields::SourceBase},
+    {&TForm1::Edit3, &ConvertFields::TargetBase},
+};
+
+// The field that gets the focus after a refused conversion; every fault but None has one.
+struct FaultField {
+    ConvertFault Fault;
+    TEdit* TForm1::*Edit;
+};
+
+constexpr FaultField FaultFields[] = {
+    {ConvertFault::TargetBase, &TForm1::Edit3},
+    {ConvertFault::Precision, &TForm1::Edit4},
+    {ConvertFault::Number, &TForm1::Edit1},
+};
+
+TEdit* TForm1::*FieldAtFault(ConvertFault fault) {
+    return std::find_if(std::begin(FaultFields), std::end(FaultFields),
+                        [fault](const FaultField& row) { return row.Fault == fault; })
+        ->Edit;
 }
 
 } // namespace
@@ -229,39 +262,25 @@ void TForm1::Edit5KeyPress(TObject*, char& Key) {
 }
 
 void TForm1::Button17Click(TObject*) {
-    ConvertFields fields{Edit1->Text(), Edit2->Text(), Edit3->Text(), Edit4->Text()};
+    ConvertFields fields;
+    for (const ConvertedField& field : ConvertedFields) {
+        fields.*field.Text = (this->*field.Edit)->Text();
+    }
     ApplyDefaults(fields);
     // The defaults go into the fields before anything can fail, and stay there.
-    if (Edit4->Text().empty()) {
-        Edit4->SetText(fields.Precision);
+    for (const ConvertedField& field : ConvertedFields) {
+        if ((this->*field.Edit)->Text() != fields.*field.Text) {
+            (this->*field.Edit)->SetText(fields.*field.Text);
+        }
     }
-    if (Edit1->Text().empty()) {
-        Edit1->SetText(fields.Number);
-    }
-    if (Edit2->Text().empty()) {
-        Edit2->SetText(fields.SourceBase);
-    }
-    if (Edit3->Text().empty()) {
-        Edit3->SetText(fields.TargetBase);
-    }
-    const ConvertOutcome outcome = ConvertFieldTexts(fields);
-    switch (outcome.Fault) {
-    case ConvertFault::None:
+    const ConvertOutcome outcome = ConvertDefaultedTexts(fields);
+    if (outcome.Fault == ConvertFault::None) {
+        // Emptied, then filled: the result is joined onto an empty field, as designed.
         Edit5->SetText("");
         Edit5->SetText(outcome.ResultText);
-        break;
-    case ConvertFault::TargetBase:
+    } else {
         MessageDlg(FaultMessage(outcome.Fault), mtError, {mbOK}, 0);
-        Edit3->SetFocus();
-        break;
-    case ConvertFault::Precision:
-        MessageDlg(FaultMessage(outcome.Fault), mtError, {mbOK}, 0);
-        Edit4->SetFocus();
-        break;
-    case ConvertFault::Number:
-        MessageDlg(FaultMessage(outcome.Fault), mtError, {mbOK}, 0);
-        Edit1->SetFocus();
-        break;
+        (this->*FieldAtFault(outcome.Fault))->SetFocus();
     }
     Edit5->SetEnabled(true);
 }
