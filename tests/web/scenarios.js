@@ -317,6 +317,11 @@ const scenarios = [
      assert.ok(box.width <= 390 + 0.5 && box.width > 380, `form ${box.width} px wide on a 390 px screen`);
      await page.locator('#Edit1').tap();
      assert.equal(await page.locator('#Edit1').evaluate((f) => f.inputMode), '');
+     // A tap enters a field as a click does: the text is not selected.
+     await page.locator('#Edit2').tap();
+     assert.equal(await focused(page), 'Edit2');
+     const [start, end] = await page.locator('#Edit2').evaluate((f) => [f.selectionStart, f.selectionEnd]);
+     assert.equal(start, end, `a tap selected ${start} to ${end}`);
    }, {viewport: {width: 390, height: 844}, hasTouch: true, isMobile: true}],
 ];
 

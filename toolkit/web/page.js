@@ -151,6 +151,8 @@ Module['radixPage'] = (function () {
   function onMouseDown(event) {
     var element = controlOf(event.target);
     if (!element || element.tagName === 'SPAN') event.preventDefault();
+    // The focus a press gives arrives with this event; after a touch it comes this late.
+    if (element) setTimeout(function () { element.radixPressed = false; }, 0);
   }
 
   function onPointerDown(event) {
@@ -162,7 +164,12 @@ Module['radixPage'] = (function () {
       element.inputMode = element.radixInputMode;
     }
     element.radixPressed = true;
-    setTimeout(function () { element.radixPressed = false; }, 0);
+  }
+
+  // A touch that became a scroll gives no focus.
+  function onPointerCancel(event) {
+    var element = controlOf(event.target);
+    if (element) element.radixPressed = false;
   }
 
   function onClick(event) {
@@ -206,6 +213,7 @@ Module['radixPage'] = (function () {
       root.addEventListener('focusin', onFocusIn);
       root.addEventListener('pointerdown', onPointerDown);
       root.addEventListener('mousedown', onMouseDown);
+      root.addEventListener('pointercancel', onPointerCancel);
       root.addEventListener('click', onClick);
       designedWidth = width;
       window.addEventListener('resize', fitToScreen);
