@@ -245,6 +245,17 @@ const scenarios = [
     await type(page, 'ab,Ж');
     assert.equal(await value(page, 'Edit1'), 'ab,Ж');
   }],
+  ['an on-screen keyboard that composes: its text passes the filter once the composition ends',
+   async ({page}) => {
+     await type(page, '1');
+     const keyboard = await page.context().newCDPSession(page);
+     await keyboard.send('Input.imeSetComposition', {text: 'ж6', selectionStart: 2, selectionEnd: 2});
+     await keyboard.send('Input.insertText', {text: 'ж6'});
+     await page.waitForFunction(() => document.getElementById('Edit2').value !== '1ж6');
+     assert.equal(await value(page, 'Edit2'), '16');
+     await type(page, '0');
+     assert.equal(await value(page, 'Edit2'), '160');
+   }],
   ['a paste passes no filter: Shift+Insert pastes letters into the base field, Ctrl+V is discarded',
    async ({page}) => {
      await page.evaluate(() => navigator.clipboard.writeText('abc'));

@@ -142,6 +142,28 @@ Module['radixPage'] = (function () {
     });
   }
 
+  // An on-screen keyboard that composes puts its text in before anyone can refuse it; once the
+  // composition ends its characters pass the filter, and the field keeps only what it types.
+  function onCompositionStart(event) {
+    var element = controlOf(event.target);
+    if (!element || element.tagName !== 'INPUT') return;
+    element.radixBeforeComposition = {value: element.value, start: element.selectionStart,
+                                      end: element.selectionEnd};
+  }
+
+  function onCompositionEnd(event) {
+    var element = controlOf(event.target);
+    var before = element && element.radixBeforeComposition;
+    if (!before) return;
+    element.radixBeforeComposition = null;
+    element.value = before.value;
+    element.setSelectionRange(before.start, before.end);
+    Array.from(event.data || '').forEach(function (character) {
+      var key = deliver(element.radixControl, Typed, ansiCode(character));
+      if (key) typeInto(element, key);
+    });
+  }
+
   function onFocusIn(event) {
     var element = controlOf(event.target);
     if (element) deliver(element.radixControl, FocusArrived, element.radixPressed ? 1 : 0);
@@ -210,6 +232,8 @@ Module['radixPage'] = (function () {
       document.body.append(root);
       root.addEventListener('keydown', onKeyDown);
       root.addEventListener('beforeinput', onBeforeInput);
+      root.addEventListener('compositionstart', onCompositionStart);
+      root.addEventListener('compositionend', onCompositionEnd);
       root.addEventListener('focusin', onFocusIn);
       root.addEventListener('pointerdown', onPointerDown);
       root.addEventListener('mousedown', onMouseDown);
