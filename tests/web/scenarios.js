@@ -295,6 +295,12 @@ const scenarios = [
        image.src = icon.src;
      }))), manifest.icons.filter((icon) => icon.type === 'image/png'));
      assert.deepEqual(sizes, ['192x192', '256x256']);
+     // Installable to the home screen; only the test's private window stands in the way.
+     await page.evaluate(() => navigator.serviceWorker.ready);
+     const browser = await page.context().newCDPSession(page);
+     const {installabilityErrors} = await browser.send('Page.getInstallabilityErrors');
+     assert.deepEqual(installabilityErrors.map((e) => e.errorId).filter((id) => id !== 'in-incognito'), []);
+     assert.deepEqual((await browser.send('Page.getAppManifest')).errors, []);
    }],
   ['offline after the first visit: with the network cut the page reloads and converts',
    async ({page, context}) => {
