@@ -34,6 +34,8 @@ TEST_P(MessageDlgTest, ShowsTheKindsBoxWithItsCaptionAndReturnsOk) {
     EXPECT_EQ(Platform().ModalBoxes[0].Kind, GetParam().Kind);
     EXPECT_EQ(Platform().ModalBoxes[0].Caption, GetParam().Caption);
     EXPECT_EQ(Platform().ModalBoxes[0].Text, "Вы ввели некорректную точность!");
+    // Once the box is closed, the focus is announced again when the handlers are done.
+    EXPECT_EQ(Platform().FocusAnnouncedAfterBoxes, std::vector<std::size_t>{1});
 }
 
 TEST_P(MessageDlgTest, WithAnAnswererNoBoxOpens) {
@@ -41,6 +43,7 @@ TEST_P(MessageDlgTest, WithAnAnswererNoBoxOpens) {
     Application.SetBoxAnswerer([&](const TBoxShown& box) { answered.push_back(box); });
     EXPECT_EQ(MessageDlg("Radix", GetParam().Type, {mbOK}, 0), mrOk);
     EXPECT_TRUE(Platform().ModalBoxes.empty());
+    EXPECT_TRUE(Platform().FocusAnnouncedAfterBoxes.empty());
     ASSERT_EQ(answered.size(), 1u);
     EXPECT_EQ(answered[0].Kind, GetParam().Kind);
     EXPECT_EQ(answered[0].Caption, GetParam().Caption);

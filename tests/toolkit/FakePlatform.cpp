@@ -81,3 +81,7 @@ std::string LowerCase(const std::string& text) {
 void ShowModalBox(TBoxKind kind, const std::string& caption, const std::string& text) {
     Platform().ModalBoxes.push_back(TBoxShown{kind, caption, text});
 }
+
+void AnnounceFocusOnceSettled() {
+    Platform().FocusAnnouncedAfterBoxes.push_back(Platform().ModalBoxes.size());
+}

@@ -7,6 +7,7 @@
 #include "FocusableControl.h"
 #include "NativeForm.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,9 @@ class FakeForm;
 
 struct FakePlatform {
     std::string ProgramFilePath = "/usr/bin/radix";
-    std::vector<TBoxShown> ModalBoxes;     // boxes shown for real
+    std::vector<TBoxShown> ModalBoxes; // boxes shown for real
+    // For each time the focus is to be announced once settled: how many boxes had been shown.
+    std::vector<std::size_t> FocusAnnouncedAfterBoxes;
     std::vector<std::string> ShownForms;   // RunMainForm and ShowDesigned, by caption
     std::vector<const TWinControl*> Focus; // every native focus move
     FakeForm* LastForm = nullptr;

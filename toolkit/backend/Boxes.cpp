@@ -10,6 +10,9 @@ void ShowMessageBox(TBoxKind kind, const std::string& caption, const std::string
         return;
     }
     ShowModalBox(kind, caption, text);
+    // Whatever the handlers do after the box, the last focus that assistive technology hears of
+    // is the control that has the focus.
+    AnnounceFocusOnceSettled();
 }
 
 void ShowExceptionBox(const std::string& message) {

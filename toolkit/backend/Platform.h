@@ -39,3 +39,10 @@ std::string LowerCase(const std::string& text);
 // Shows a box of the kind with its icon, modally, and returns when it is closed. The focus then
 // returns to the control that had it, without a new entry.
 void ShowModalBox(TBoxKind kind, const std::string& caption, const std::string& text);
+
+// Once the event being handled is done, and unless a box is open then, tells assistive technology
+// again which control the form entered last. A platform that reports a control's focus only after
+// the control's focus-in handler has returned (Qt) reports an entry that opened a box and moved
+// the focus on late, naming the control left behind; a platform that reports the focus as it
+// moves has nothing to correct.
+void AnnounceFocusOnceSettled();

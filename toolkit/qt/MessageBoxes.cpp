@@ -113,7 +113,10 @@ void ShowModalBox(TBoxKind kind, const std::string& caption, const std::string& 
     if (window != nullptr) {
         window->activateWindow();
     }
-    if (auto* form = dynamic_cast<TFormWindow*>(window.data())) {
+}
+
+void AnnounceFocusOnceSettled() {
+    if (auto* form = dynamic_cast<TFormWindow*>(BoxOwner())) {
         form->AnnounceFocusWhenSettled();
     }
 }

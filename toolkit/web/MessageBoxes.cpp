@@ -25,6 +25,10 @@ int KindNumber(TBoxKind kind) {
 
 } // namespace
 
+void AnnounceFocusOnceSettled() {
+    // The browser reports each focus move to assistive technology as it happens, in order.
+}
+
 void ShowModalBox(TBoxKind kind, const std::string& caption, const std::string& text) {
     WaitForBoxClosed(KindNumber(kind), caption.c_str(), text.c_str());
 }

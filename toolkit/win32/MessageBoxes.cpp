@@ -188,6 +188,10 @@ ModalOwner::~ModalOwner() {
     }
 }
 
+void AnnounceFocusOnceSettled() {
+    // Windows reports each focus move (EVENT_OBJECT_FOCUS) as SetFocus makes it, in order.
+}
+
 void ShowModalBox(TBoxKind kind, const std::string& caption, const std::string& text) {
     if (kind == TBoxKind::Exception) {
         // The exception box is the system's own.
