@@ -20,6 +20,16 @@ const clickKeys = async (page, captions) => {
 const enabledKeys = (page) => page.evaluate((keys) => keys.filter((k) =>
     !document.querySelector(`[aria-label="цифра ${k}"]`).disabled), Keys);
 
+// The open box's caption and text, then closed by Enter; the next box may follow at once.
+async function expectBox(page, caption, text) {
+  const shown = await page.waitForSelector('dialog[open]');
+  assert.deepEqual(await shown.evaluate((box) => [box.querySelector('.radix-caption').textContent,
+                                                  box.querySelector('.radix-text').textContent]),
+                   [caption, text]);
+  await page.keyboard.press('Enter');
+  await page.waitForFunction((box) => !box.isConnected, {}, shown);
+}
+
 const scenarios = [
   ['start state: caption, focus in Edit2, keys A to F and the comma disabled', async (page) => {
     assert.equal(await page.title(), 'Перевод из одной системы счисления в другую');
@@ -55,6 +65,44 @@ const scenarios = [
     assert.equal(await focused(page), 'Edit2');
     await page.keyboard.type('8');
     assert.equal(await value(page, 'Edit2'), '8');
+  }],
+  ['the exception box has the program title as caption and ends the entry rule', async (page) => {
+    await page.keyboard.type('99999999999');
+    await page.click('#Edit1');
+    await expectBox(page, 'radix', "'99999999999' is not a valid integer value.");
+    assert.equal(await focused(page), 'Edit1');
+  }],
+  ['two boxes in a row: the number box, then the entry rule\'s exception box', async (page) => {
+    await page.$eval('#Edit2', (field) => { field.value = 'abc'; });
+    await page.click('#Edit1');
+    await expectBox(page, 'radix', "'abc' is not a valid integer value.");
+    await page.keyboard.type('1G');
+    await page.click('#Button17');
+    await expectBox(page, 'Error', 'Вы ввели некорректное число!');
+    await expectBox(page, 'radix', "'abc' is not a valid integer value.");
+    assert.equal(await focused(page), 'Edit1');
+  }],
+  ['clear form: fields empty, all keys enabled, Edit5 disabled, the focus on the button', async (page) => {
+    await page.keyboard.type('10');
+    await page.click('#Button17');
+    assert.equal(await value(page, 'Edit5'), '0');
+    await page.click('[aria-label="очистить форму"]');
+    assert.deepEqual(await enabledKeys(page), Keys);
+    assert.equal(await page.$eval('#Edit5', (field) => field.disabled), true);
+    assert.equal(await focused(page), 'Button21');
+  }],
+  ['the longest result: 0,1 from 10 into 3 with 9936 digits shown whole', async (page) => {
+    await page.keyboard.type('10');
+    await page.click('#Edit1');
+    await page.keyboard.type('0,1');
+    await page.click('#Edit3');
+    await page.keyboard.type('3');
+    await page.click('#Edit4');
+    await page.keyboard.type('9936');
+    await page.click('#Button17');
+    const result = await value(page, 'Edit5');
+    assert.equal(result.length, 2 + 9936);
+    assert.ok(result.startsWith('0,00220022002200220022002200220022'), result.slice(0, 40));
   }],
   ['the Tab cycle from Edit2', async (page) => {
     const visited = [];
