@@ -4,6 +4,15 @@
 #include <cstring>
 #include <unistd.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+// Under Node the C library takes every standard stream for a terminal; Node's own check sees
+// the real descriptor, so a pipe or a file still gets large writes.
+EM_JS(int, NodeDescriptorIsTerminal, (int descriptor),
+      { return require("tty").isatty(descriptor) ? 1 : 0; });
+#endif
+
 namespace {
 
 int Descriptor(OutputStream stream) {
@@ -13,7 +22,11 @@ int Descriptor(OutputStream stream) {
 } // namespace
 
 bool IsTerminal(OutputStream stream) {
+#ifdef __EMSCRIPTEN__
+    return NodeDescriptorIsTerminal(Descriptor(stream)) == 1;
+#else
     return isatty(Descriptor(stream)) == 1;
+#endif
 }
 
 bool WriteAll(OutputStream stream, std::string_view text) {
