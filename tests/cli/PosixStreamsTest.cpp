@@ -101,8 +101,8 @@ public:
     // Closing with a zero linger time sends a reset instead of an orderly end, so the next read on
     // the local end fails with ECONNRESET.
     void PeerResets() {
-        const linger abort{1, 0};
-        setsockopt(peer_, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+        const linger resetAtClose{1, 0};
+        setsockopt(peer_, SOL_SOCKET, SO_LINGER, &resetAtClose, sizeof resetAtClose);
         close(std::exchange(peer_, -1));
     }
 
@@ -159,7 +159,7 @@ TEST(RadixConvert, AnswersEachNumberBeforeTheNextArrives) {
     }
 }
 
-TEST(RadixConvert, APipeGetsTheAnswersInOneWriteAtTheEnd) {
+TEST(RadixConvert, APipeWithoutLineBufferingGetsTheAnswersOnlyAtTheEnd) {
     RunningChild converter(RADIX_CONVERT_PATH, {"--to", "2"});
     converter.Send("5\n6\n");
     // Once the converter waits for more input it has done all it will do with these lines.
