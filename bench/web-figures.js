@@ -2,7 +2,7 @@
 //   the page's script and WebAssembly gzipped, with and without the box wait (Asyncify);
 //   navigation to the first paint of the form in headless Chromium on the loopback;
 //   the longest conversion (0,1 from 10 into 3 with 9936 digits) in the page, with and
-//   without Asyncify, under Node and natively.
+//   without Asyncify, under Node and natively, 1000 conversions each.
 // Usage: node bench/web-figures.js SITE_DIR SITE_WITHOUT_ASYNCIFY_DIR NODE_CONVERTER NATIVE_CONVERTER
 'use strict';
 const {execFileSync} = require('child_process');
@@ -48,22 +48,27 @@ async function firstPaint(browser, url) {
 }
 
 // Milliseconds of one press of the convert button, the result written into the field included:
-// the mean of a run of presses, as the page's clock is coarse.
+// the mean over 1000 presses, as many conversions as a converter's run below is fed, and the mean
+// over the first 100 of them, which the browser runs before it has compiled the hot code fully.
+const Presses = 1000;
+const FirstPresses = 100;
 async function pageConversion(browser, url) {
   const context = await browser.newContext();
   const page = await context.newPage();
   await page.goto(url);
   await page.waitForFunction(() => document.activeElement && document.activeElement.id === 'Edit2');
-  const times = await page.evaluate((runs) => {
+  const times = await page.evaluate(([presses, firstPresses]) => {
     const set = (id, text) => { document.getElementById(id).value = text; };
     set('Edit2', '10'); set('Edit1', '0,1'); set('Edit3', '3'); set('Edit4', '9936');
     const start = performance.now();
-    for (let run = 0; run < runs; ++run) {
+    let firstDone = start;
+    for (let run = 0; run < presses; ++run) {
       document.getElementById('Button17').click();
       if (document.getElementById('Edit5').value.length !== 9938) throw new Error('no whole result');
+      if (run + 1 === firstPresses) firstDone = performance.now();
     }
-    return (performance.now() - start) / runs;
-  }, 100);
+    return {all: (performance.now() - start) / presses, first: (firstDone - start) / firstPresses};
+  }, [Presses, FirstPresses]);
   await context.close();
   return times;
 }
@@ -96,10 +101,13 @@ async function main() {
       native.push(converterTime(nativeConverter, []));
     }
     const nativeMs = median(native);
-    for (const [name, values] of [['page with Asyncify', page], ['page without Asyncify', bare],
-                                  ['Node converter', node], ['native converter', native]]) {
-      const ms = median(values);
-      console.log(`longest conversion, ${name}: ${ms.toFixed(2)} ms (${(ms / nativeMs).toFixed(2)} x native)`);
+    const ratio = (ms) => `${ms.toFixed(2)} ms (${(ms / nativeMs).toFixed(2)} x native)`;
+    for (const [name, values] of [['page with Asyncify', page], ['page without Asyncify', bare]]) {
+      console.log(`longest conversion, ${name}: ${ratio(median(values.map((t) => t.all)))}; ` +
+                  `the first ${FirstPresses} presses: ${ratio(median(values.map((t) => t.first)))}`);
+    }
+    for (const [name, values] of [['Node converter', node], ['native converter', native]]) {
+      console.log(`longest conversion, ${name}: ${ratio(median(values))}`);
     }
   } finally {
     await browser.close();
