@@ -33,7 +33,11 @@ function serveSite(root, port = 0) {
   });
   return new Promise((resolve) => server.listen(port, '127.0.0.1', () => resolve({
     url: `http://127.0.0.1:${server.address().port}/`,
-    close: () => new Promise((done) => server.close(done)),
+    // Kept-alive connections are cut too, so that nothing more is served once this resolves.
+    close: () => new Promise((done) => {
+      server.close(() => done());
+      server.closeAllConnections();
+    }),
   })));
 }
 

@@ -1,5 +1,6 @@
-// The page's start state, a conversion by keypad and by typing, a box and the Tab cycle in
-// Firefox ESR, driven over WebDriver BiDi by puppeteer-core. Any page error fails a row.
+// The page's start state, a conversion by keypad and by typing, its boxes, the Tab cycle, the page
+// offline and on a phone in Firefox ESR, driven over WebDriver BiDi by puppeteer-core. Any page
+// error fails a row.
 // Usage: node firefox.js SITE_DIR SCREENSHOT_DIR
 'use strict';
 const assert = require('assert/strict');
@@ -112,23 +113,66 @@ const scenarios = [
     }
     assert.deepEqual(visited, ['Edit3', 'Edit4', 'Button17', 'Button18', 'Button19', 'Button21']);
   }],
+  ['offline after the first visit: with the network cut the page reloads and converts',
+   async (page, server) => {
+    await page.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+      if (!navigator.serviceWorker.controller) {
+        await new Promise((taken, late) => {
+          navigator.serviceWorker.addEventListener('controllerchange', taken);
+          setTimeout(() => late(new Error('no service worker took the page')), 10000);
+        });
+      }
+    });
+    // Firefox's offline mode still lets the loopback through, so the server goes away as well.
+    await page.setOfflineMode(true);
+    await server.close();
+    await page.reload();
+    await page.waitForFunction(() => document.activeElement && document.activeElement.id === 'Edit2');
+    assert.equal(await page.evaluate(() => navigator.onLine), false);
+    // The server is gone indeed: what answers now is the page's own stored copy.
+    await assert.rejects(fetch(server.url));
+    await page.keyboard.type('10');
+    await page.click('#Edit1');
+    await page.keyboard.type('7');
+    await page.click('#Edit3');
+    await page.keyboard.type('2');
+    await page.click('#Button17');
+    assert.equal(await value(page, 'Edit5'), '111');
+  }],
+  ['on a phone: the form scaled to the screen, the keypad by touch keeps the keyboard closed',
+   async (page) => {
+     await page.tap('[aria-label="цифра 8"]');
+     assert.equal(await value(page, 'Edit2'), '8');
+     assert.equal(await page.$eval('#Edit2', (field) => field.inputMode), 'none');
+     const box = await page.$eval('.radix-form', (form) => form.getBoundingClientRect().width);
+     assert.ok(box <= 390 + 0.5 && box > 380, `form ${box} px wide on a 390 px screen`);
+     await page.tap('#Edit1');
+     assert.equal(await page.$eval('#Edit1', (field) => field.inputMode), '');
+     // A tap enters a field as a click does: the text is not selected.
+     await page.tap('#Edit2');
+     assert.equal(await focused(page), 'Edit2');
+     const [start, end] = await page.$eval('#Edit2', (f) => [f.selectionStart, f.selectionEnd]);
+     assert.equal(start, end, `a tap selected ${start} to ${end}`);
+   }, {width: 390, height: 844, hasTouch: true, isMobile: true}],
 ];
 
 async function main() {
-  const server = await serveSite(siteDir);
   const browser = await puppeteer.launch({browser: 'firefox', executablePath: '/usr/bin/firefox-esr',
                                           headless: true});
   let failed = 0;
   try {
-    for (const [name, run] of scenarios) {
+    for (const [name, run, viewport = {width: 1024, height: 700}] of scenarios) {
+      // A server of its own for every row, as a row may cut the network.
+      const server = await serveSite(siteDir);
       const page = await browser.newPage();
       const faults = [];
       page.on('pageerror', (error) => faults.push(`page error: ${error.message}`));
       try {
-        await page.setViewport({width: 1024, height: 700});
+        await page.setViewport(viewport);
         await page.goto(server.url);
         await page.waitForFunction(() => document.activeElement && document.activeElement.id === 'Edit2');
-        await run(page);
+        await run(page, server);
         assert.deepEqual(faults, []);
         console.log(`ok   ${name}`);
       } catch (error) {
@@ -139,11 +183,11 @@ async function main() {
           await page.screenshot({path: path.join(shotDir, 'page-firefox.png')});
         }
         await page.close();
+        await server.close();
       }
     }
   } finally {
     await browser.close();
-    await server.close();
   }
   console.log(`${scenarios.length - failed} of ${scenarios.length} scenarios passed in Firefox`);
   process.exit(failed === 0 && scenarios.length > 0 ? 0 : 1);
