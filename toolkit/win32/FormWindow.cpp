@@ -148,6 +148,20 @@ void TFormWindow::GiveFocusBack() {
     }
 }
 
+void TFormWindow::RunLater(std::function<void()> task) {
+    queued_.push_back(std::move(task));
+    if (queued_.size() == 1) {
+        PostMessageW(handle_, RunQueuedMessage, 0, 0);
+    }
+}
+
+void TFormWindow::RunQueued() {
+    // A task may queue more: they wait for the next message.
+    for (const std::function<void()>& task : std::exchange(queued_, {})) {
+        task();
+    }
+}
+
 void TFormWindow::TabFrom(HWND from, bool backwards) {
     const Member* current = Find(from);
     TWinControl* next =
@@ -208,6 +222,9 @@ LRESULT CALLBACK TFormWindow::Procedure(HWND window, UINT message, WPARAM wParam
 
 LRESULT TFormWindow::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
+    case RunQueuedMessage:
+        RunQueued();
+        return 0;
     case WM_COMMAND:
         // A button's click; labels report their own clicks.
         if (HIWORD(wParam) == BN_CLICKED) {

@@ -3,6 +3,7 @@
 #include "FormDescription.h"
 #include "NativeForm.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -55,6 +56,10 @@ public:
     // one is spent, since the box took the button's release.
     unsigned ModalRuns() const { return modalRuns_; }
 
+    // Runs a task once the handlers of the message being handled are done: a message posted to
+    // the window runs the tasks queued until it arrives.
+    void RunLater(std::function<void()> task);
+
     // The Tab key pressed in one of the form's controls: the next enabled control in tab order.
     void TabFrom(HWND from, bool backwards);
 
@@ -75,6 +80,9 @@ private:
         TControlPlacement Layout;
     };
 
+    // The window's own message that runs the tasks queued for later.
+    static constexpr UINT RunQueuedMessage = WM_APP;
+
     // One step of a scroll bar's arrow, at the designer's density.
     static constexpr int LineStep = 8;
 
@@ -85,6 +93,7 @@ private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Receive(UINT message, WPARAM wParam, LPARAM lParam);
     void EnterActiveControl();
+    void RunQueued();
     // The focus back to the control entered last, which is no entry.
     void GiveFocusBack();
     const Member* Find(HWND handle) const;
@@ -109,6 +118,7 @@ private:
     std::vector<Member> members_;
     std::vector<TWinControl*> tabCycle_;
     TWinControl* activeControl_ = nullptr;
+    std::vector<std::function<void()>> queued_;
     std::map<std::pair<int, bool>, HFONT> fonts_;
     std::wstring fontName_;
     TFontStyle formFont_{};

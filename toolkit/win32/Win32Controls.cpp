@@ -2,6 +2,7 @@
 
 #include "Density.h"
 #include "Dispatch.h"
+#include "LiveRegion.h"
 #include "WideText.h"
 
 std::string WindowText(HWND window) {
@@ -71,6 +72,11 @@ Win32Edit::Win32Edit(TFormWindow& form, const TControlLayout& layout)
     : Win32WinControl(form, layout, L"EDIT", WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL,
                       WS_EX_CLIENTEDGE) {
     SendMessageW(Handle(), EM_SETLIMITTEXT, 0, 0); // no length limit
+    if (layout.Accessible.AnnouncesTexts) {
+        MarkAsLiveRegion(Handle());
+        announcer_.emplace([&form](std::function<void()> task) { form.RunLater(std::move(task)); },
+                           [this](const std::string&) { ReportLiveRegionChanged(Handle()); });
+    }
 }
 
 std::string Win32Edit::Text() const {
@@ -79,9 +85,15 @@ std::string Win32Edit::Text() const {
 
 void Win32Edit::SetText(const std::string& text) {
     SetWindowTextW(Handle(), WideFromUtf8(text).c_str());
+    if (announcer_) {
+        announcer_->Written(text);
+    }
 }
 
 LRESULT Win32Edit::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_DESTROY && announcer_) {
+        UnmarkLiveRegion(Handle());
+    }
     if (message != WM_CHAR || !OnKeyPress) {
         return Win32WinControl::Receive(message, wParam, lParam);
     }

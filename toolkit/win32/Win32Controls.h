@@ -4,8 +4,10 @@
 #include "Controls.h"
 #include "FocusableControl.h"
 #include "FormWindow.h"
+#include "TextAnnouncer.h"
 #include "WideText.h"
 
+#include <optional>
 #include <string>
 #include <windows.h>
 
@@ -182,6 +184,9 @@ public:
 protected:
     LRESULT Receive(UINT message, WPARAM wParam, LPARAM lParam) override;
     TAccessibleRole AccessibleRole() const override { return TAccessibleRole::Text; }
+
+private:
+    std::optional<TTextAnnouncer> announcer_; // for a field that announces its texts
 };
 
 class Win32Button final : public Win32WinControl<TButton> {
