@@ -53,7 +53,10 @@ WebEdit::WebEdit(TFormWindow& form, const TControlLayout& layout) : WebWinContro
 }
 
 void WebEdit::SetText(const std::string& text) {
-    element_.set("value", text);
+    // A view of the text where it lies, not a copy that the page then reads byte by byte.
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    Page().call<void>("setValue", element_,
+                      emscripten::val(emscripten::typed_memory_view(text.size(), bytes)));
     if (announcer_) {
         announcer_->Written(text);
     }

@@ -14,6 +14,7 @@ Module['radixPage'] = (function () {
   var root = null;       // the frame of the form
   var designedWidth = 0;
   var laterQueue = [];   // controls that asked for a Later event
+  var utf8 = new TextDecoder();
 
   // The Windows-1251 code page: the browser's own decoder gives the character of each code.
   var fromAnsi = new TextDecoder('windows-1251').decode(new Uint8Array(
@@ -280,6 +281,8 @@ Module['radixPage'] = (function () {
       element.setAttribute('role', 'button');
       element.setAttribute('aria-disabled', String(element.classList.contains('radix-disabled')));
     },
+    // The field's text as the program's UTF-8 bytes, decoded in one go and written at once.
+    setValue: function (element, bytes) { element.value = utf8.decode(bytes); },
     setEnabled: function (element, enabled) {
       if (element.tagName === 'SPAN') {
         element.classList.toggle('radix-disabled', !enabled);
