@@ -12,8 +12,11 @@ driver=$2
 case $driver in null | x11) ;; *) echo "wine-prefix.sh: driver must be null or x11" >&2; exit 2 ;; esac
 
 # A prefix made without a Russian glibc locale gets no Cyrillic in DEFAULT_CHARSET fonts.
+# The locale archive is the machine's: a normal user adds to it through sudo.
 if ! locale -a 2>/dev/null | grep -qix 'ru_RU.utf8'; then
-    localedef -i ru_RU -f UTF-8 ru_RU.UTF-8
+    sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    "${sudo[@]}" localedef -i ru_RU -f UTF-8 ru_RU.UTF-8
 fi
 
 export WINEPREFIX=$prefix WINEARCH=win32 LANG=ru_RU.UTF-8 WINEDEBUG=-all
