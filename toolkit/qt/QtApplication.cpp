@@ -6,8 +6,10 @@
 #include <QImageReader>
 #include <QPixmap>
 #include <array>
+#include <fontconfig/fontconfig.h>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -37,6 +39,9 @@ struct QtSession final : TWindowSession {
 std::unique_ptr<TWindowSession> StartWindowSession() {
     std::unique_ptr<QtSession> session;
     if (QCoreApplication::instance() == nullptr) {
+        // Reading the font configuration is the largest single cost of the start and the form's
+        // first font waits for it: it is read beside the connection to the display.
+        const std::jthread fontConfiguration([] { FcInit(); });
         session = std::make_unique<QtSession>();
         QGuiApplication::setDesktopFileName(QString::fromStdString(session->programName));
     }
