@@ -5,6 +5,9 @@ find_program(RADIX_NODE NAMES node nodejs REQUIRED)
 set(CMAKE_CROSSCOMPILING_EMULATOR "${RADIX_NODE};--no-experimental-fetch" CACHE STRING
     "Runs the built programs")
 include(/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)
+# Emscripten's own symbol lister, as for ar and ranlib: the system's nm reads no WebAssembly
+# object and lists nothing.
+set(CMAKE_NM "emnm${EMCC_SUFFIX}" CACHE FILEPATH "Emscripten nm")
 
 set(CMAKE_CXX_FLAGS_INIT "-fexceptions")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-fexceptions -sALLOW_MEMORY_GROWTH=1")

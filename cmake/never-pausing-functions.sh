@@ -10,4 +10,10 @@ shift 2
 # Functions only: a C++ function's name carries its parameter list, data's does not.
 sed -n 's/^[0-9a-f]* [TtWw] \(.*(.*\)$/\1/p' "$output.symbols" | sort -u >"$output.new"
 rm "$output.symbols"
+# An empty list means the lister could not read the libraries.
+if [ ! -s "$output.new" ]; then
+    echo "never-pausing-functions.sh: $nm listed no function of $*" >&2
+    rm "$output.new"
+    exit 1
+fi
 mv "$output.new" "$output"
