@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <array>
 #include <fontconfig/fontconfig.h>
+#include <sched.h>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -22,6 +23,14 @@ std::string ProgramFileName() {
     const ssize_t length = readlink("/proc/self/exe", path.data(), path.size());
     const std::string_view full(path.data(), length > 0 ? static_cast<std::size_t>(length) : 0);
     return std::string(full.substr(full.rfind('/') + 1));
+}
+
+// Whether this process may run on more than one processor at once: on one, work moved to a second
+// thread only costs the switching.
+bool RunsOnSeveralProcessors() {
+    cpu_set_t processors;
+    CPU_ZERO(&processors);
+    return sched_getaffinity(0, sizeof processors, &processors) == 0 && CPU_COUNT(&processors) > 1;
 }
 
 // The platform's window session, when this application started it. Its only argument is the
@@ -41,7 +50,10 @@ std::unique_ptr<TWindowSession> StartWindowSession() {
     if (QCoreApplication::instance() == nullptr) {
         // Reading the font configuration is the largest single cost of the start and the form's
         // first font waits for it: it is read beside the connection to the display.
-        const std::jthread fontConfiguration([] { FcInit(); });
+        std::jthread fontConfiguration;
+        if (RunsOnSeveralProcessors()) {
+            fontConfiguration = std::jthread([] { FcInit(); });
+        }
         session = std::make_unique<QtSession>();
         QGuiApplication::setDesktopFileName(QString::fromStdString(session->programName));
     }
