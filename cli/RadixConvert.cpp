@@ -30,8 +30,6 @@ const char* const HelpText =
     "Exit status: 0 all converted, 1 a conversion was refused, the source base is wrong, or the\n"
     "input could not be read or the output written, 2 a usage error.\n";
 
-const char* const WrongSourceBaseMessage = "Вы ввели некорректную систему счисления!";
-
 // Writes a diagnostic after the results printed so far, so that both keep their order when they
 // go to the same place.
 void Report(OutputBuffer& out, std::string_view message) {

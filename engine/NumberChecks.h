@@ -14,6 +14,8 @@ bool CheckTargetBase(std::string_view targetBaseText);
 // The source base as entering the number field judges it: read with StrToInt (EConvertError
 // propagates), passes 2 to 16.
 bool CheckSourceBase(std::string_view sourceBaseText);
+// What the user is told of a source base outside 2 to 16.
+inline constexpr const char* WrongSourceBaseMessage = "Вы ввели некорректную систему счисления!";
 
 // Passes digits only, of any length.
 bool CheckPrecision(std::string_view precisionText);

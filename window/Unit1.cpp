@@ -3,6 +3,7 @@
 #include "ConvertPipeline.h"
 #include "IntegerText.h"
 #include "MessageDlg.h"
+#include "NumberChecks.h"
 #include "Unit1Form.h"
 
 #include <algorithm>
@@ -203,7 +204,7 @@ void TForm1::Edit1Enter(TObject*) {
         // A text that is no integer ends the rule here, with no key changed.
         const std::int32_t SourceBase = StrToInt(Edit2->Text());
         if (SourceBase < 2 || SourceBase > 16) {
-            MessageDlg("Вы ввели некорректную систему счисления!", mtError, {mbOK}, 0);
+            MessageDlg(WrongSourceBaseMessage, mtError, {mbOK}, 0);
             Edit2->SetText("");
             Edit2->SetFocus();
         } else {
