@@ -7,6 +7,7 @@ const assert = require('assert/strict');
 const path = require('path');
 const puppeteer = require('puppeteer-core');
 const {serveSite} = require('../../scripts/site-server');
+const {untilServiceWorkerControls} = require('./page-steps');
 
 const [siteDir, shotDir] = process.argv.slice(2);
 const Keys = ['0', '1', '2', '3', '4', '5', '6', '7', '8', '9', 'A', 'B', 'C', 'D', 'E', 'F'];
@@ -115,15 +116,7 @@ const scenarios = [
   }],
   ['offline after the first visit: with the network cut the page reloads and converts',
    async (page, server) => {
-    await page.evaluate(async () => {
-      await navigator.serviceWorker.ready;
-      if (!navigator.serviceWorker.controller) {
-        await new Promise((taken, late) => {
-          navigator.serviceWorker.addEventListener('controllerchange', taken);
-          setTimeout(() => late(new Error('no service worker took the page')), 10000);
-        });
-      }
-    });
+    await untilServiceWorkerControls(page);
     // Firefox's offline mode still lets the loopback through, so the server goes away as well.
     await page.setOfflineMode(true);
     await server.close();

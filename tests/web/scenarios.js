@@ -5,6 +5,7 @@
 const assert = require('assert/strict');
 const path = require('path');
 const {serveSite} = require('../../scripts/site-server');
+const {untilServiceWorkerControls} = require('./page-steps');
 
 const [siteDir, shotDir, browserName = 'chromium'] = process.argv.slice(2);
 
@@ -304,15 +305,7 @@ const scenarios = [
    }],
   ['offline after the first visit: with the network cut the page reloads and converts',
    async ({page, context}) => {
-     await page.evaluate(async () => {
-       await navigator.serviceWorker.ready;
-       if (!navigator.serviceWorker.controller) {
-         await new Promise((taken, late) => {
-           navigator.serviceWorker.addEventListener('controllerchange', taken);
-           setTimeout(() => late(new Error('no service worker took the page')), 10000);
-         });
-       }
-     });
+     await untilServiceWorkerControls(page);
      await context.setOffline(true);
      await page.reload();
      await page.waitForFunction(() => document.activeElement && document.activeElement.id === 'Edit2');
