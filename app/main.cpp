@@ -1,11 +1,11 @@
 // The program block: start the application, create the one window, run until it is closed.
 
-#include "Application.h"
-#include "Unit1.h"
+#include "toolkit/Application.h"
+#include "window/Unit1.h"
 
 int main() {
-    Application.Initialize();
-    Application.CreateForm(Form1);
-    Application.Run();
+    radix::toolkit::Application.Initialize();
+    radix::toolkit::Application.CreateForm(Form1);
+    radix::toolkit::Application.Run();
     return 0;
 }

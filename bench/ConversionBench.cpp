@@ -2,9 +2,9 @@
 // on the hardware long double; prints the ratio of the medians, software over hardware.
 // Not pass/fail: the numbers are for reading.
 
-#include "ConvertPipeline.h"
-#include "Extended.h"
-#include "TargetDigits.h"
+#include "engine/ConvertPipeline.h"
+#include "engine/TargetDigits.h"
+#include "runtime/Extended.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdint>
@@ -13,6 +13,9 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+using namespace radix::engine;
+using namespace radix::runtime;
 
 namespace {
 

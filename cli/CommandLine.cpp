@@ -1,7 +1,9 @@
-#include "CommandLine.h"
+#include "cli/CommandLine.h"
 
 #include <array>
 #include <string_view>
+
+namespace radix::cli {
 
 const char* const UsageLine = "Usage: radix-convert [--from BASE] [--to BASE] [--precision N] "
                               "[--line-buffered] [--] [NUMBER...]";
@@ -10,13 +12,13 @@ namespace {
 
 struct OptionField {
     std::string_view Name;
-    std::string ConvertFields::*Field;
+    std::string engine::ConvertFields::*Field;
 };
 
 constexpr std::array<OptionField, 3> OptionFields{{
-    {"--from", &ConvertFields::SourceBase},
-    {"--to", &ConvertFields::TargetBase},
-    {"--precision", &ConvertFields::Precision},
+    {"--from", &engine::ConvertFields::SourceBase},
+    {"--to", &engine::ConvertFields::TargetBase},
+    {"--precision", &engine::ConvertFields::Precision},
 }};
 
 const OptionField* FindOption(std::string_view name) {
@@ -78,3 +80,5 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     }
     return parsed;
 }
+
+} // namespace radix::cli

@@ -1,14 +1,16 @@
 #pragma once
 
-#include "ConvertPipeline.h"
+#include "engine/ConvertPipeline.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
+namespace radix::cli {
+
 // What the command line asks for.
 struct ConvertRequest {
-    ConvertFields Fields;             // the base and precision texts; Number stays empty
+    engine::ConvertFields Fields;     // the base and precision texts; Number stays empty
     std::vector<std::string> Numbers; // empty: read the numbers from standard input
 };
 
@@ -22,3 +24,5 @@ struct ParsedCommandLine {
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
 extern const char* const UsageLine;
+
+} // namespace radix::cli

@@ -1,9 +1,11 @@
-#include "LineReader.h"
+#include "cli/LineReader.h"
 
-#include "StandardStreams.h"
+#include "cli/StandardStreams.h"
 
 #include <cstring>
 #include <span>
+
+namespace radix::cli {
 
 namespace {
 
@@ -75,3 +77,5 @@ bool LineReader::ReadMore() {
     end_ += chunk.Size;
     return chunk.Size > 0;
 }
+
+} // namespace radix::cli

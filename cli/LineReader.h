@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace radix::cli {
+
 // Splits standard input into lines. A line ends at LF or CR LF (a final line may lack it); a
 // byte-order mark at the very start is skipped.
 class LineReader {
@@ -25,3 +27,5 @@ private:
     bool atStart_ = true;
     std::string problem_;
 };
+
+} // namespace radix::cli

@@ -1,4 +1,6 @@
-#include "OutputBuffer.h"
+#include "cli/OutputBuffer.h"
+
+namespace radix::cli {
 
 OutputBuffer::OutputBuffer(OutputStream stream, bool lineBuffered)
     : stream_(stream), lineBuffered_(lineBuffered) {
@@ -26,3 +28,5 @@ bool OutputBuffer::Flush() {
     }
     return !failed_;
 }
+
+} // namespace radix::cli

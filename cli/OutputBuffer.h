@@ -1,9 +1,11 @@
 #pragma once
 
-#include "StandardStreams.h"
+#include "cli/StandardStreams.h"
 
 #include <string>
 #include <string_view>
+
+namespace radix::cli {
 
 // Collects output and hands it to the platform in large writes, or after every line when a
 // reader waits for each one. After the first refused write it drops everything.
@@ -26,3 +28,5 @@ private:
     bool failed_ = false;
     std::string pending_;
 };
+
+} // namespace radix::cli

@@ -1,17 +1,19 @@
 // radix-convert: the window's conversion on the command line.
-#include "RadixConvert.h"
+#include "cli/RadixConvert.h"
 
-#include "CommandLine.h"
-#include "ConvertPipeline.h"
-#include "ExceptionText.h"
-#include "Exceptions.h"
-#include "LineReader.h"
-#include "NumberChecks.h"
-#include "OutputBuffer.h"
+#include "cli/CommandLine.h"
+#include "cli/LineReader.h"
+#include "cli/OutputBuffer.h"
+#include "engine/ConvertPipeline.h"
+#include "engine/NumberChecks.h"
+#include "runtime/ExceptionText.h"
+#include "runtime/Exceptions.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
+
+namespace radix::cli {
 
 namespace {
 
@@ -40,32 +42,32 @@ void Report(OutputBuffer& out, std::string_view message) {
 // The window checks the source base when the number field is entered, before any number is
 // typed; the converter has no field to enter, so it makes that check once, before the first
 // number. An empty base is the default 10, as the convert command would make it.
-std::optional<std::string> SourceBaseRefusal(const ConvertFields& fields) {
-    ConvertFields defaulted = fields;
-    ApplyDefaults(defaulted);
+std::optional<std::string> SourceBaseRefusal(const engine::ConvertFields& fields) {
+    engine::ConvertFields defaulted = fields;
+    engine::ApplyDefaults(defaulted);
     try {
-        if (!CheckSourceBase(defaulted.SourceBase)) {
-            return WrongSourceBaseMessage;
+        if (!engine::CheckSourceBase(defaulted.SourceBase)) {
+            return engine::WrongSourceBaseMessage;
         }
-    } catch (const Exception& error) {
-        return ExceptionBoxText(error.Message());
+    } catch (const runtime::Exception& error) {
+        return runtime::ExceptionBoxText(error.Message());
     }
     return std::nullopt;
 }
 
 // Prints the result, or the text the window would show for the refusal; false when refused.
-bool ConvertAndPrint(const ConvertFields& fields, OutputBuffer& out) {
+bool ConvertAndPrint(const engine::ConvertFields& fields, OutputBuffer& out) {
     std::string refusal;
     try {
-        const ConvertOutcome outcome = ConvertFieldTexts(fields);
-        if (outcome.Fault == ConvertFault::None) {
+        const engine::ConvertOutcome outcome = ConvertFieldTexts(fields);
+        if (outcome.Fault == engine::ConvertFault::None) {
             out.Write(outcome.ResultText);
             out.EndLine();
             return true;
         }
-        refusal = FaultMessage(outcome.Fault);
-    } catch (const Exception& error) {
-        refusal = ExceptionBoxText(error.Message());
+        refusal = engine::FaultMessage(outcome.Fault);
+    } catch (const runtime::Exception& error) {
+        refusal = runtime::ExceptionBoxText(error.Message());
     }
     Report(out, refusal);
     return false;
@@ -77,7 +79,7 @@ int ConvertAll(const ConvertRequest& request, OutputBuffer& out) {
         return 1;
     }
     bool allConverted = true;
-    ConvertFields fields = request.Fields;
+    engine::ConvertFields fields = request.Fields;
     // False once the output is lost: converting more would only be thrown away.
     auto convert = [&](std::string_view number) {
         fields.Number.assign(number);
@@ -140,3 +142,5 @@ int RunRadixConvert(const std::vector<std::string>& arguments) {
     }
     return Finished(out, ConvertAll(parsed.Request, out));
 }
+
+} // namespace radix::cli

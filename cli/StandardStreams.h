@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace radix::cli {
+
 // The process's standard streams as the platform gives them; every text is UTF-8.
 
 enum class OutputStream { Output, Error };
@@ -24,3 +26,5 @@ struct InputChunk {
 // Reads the next bytes of standard input into the buffer, waiting until some arrive. The buffer
 // holds at least 16 bytes.
 InputChunk ReadInput(std::span<char> buffer);
+
+} // namespace radix::cli

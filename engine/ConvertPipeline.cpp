@@ -1,9 +1,11 @@
-#include "ConvertPipeline.h"
+#include "engine/ConvertPipeline.h"
 
-#include "IntegerText.h"
-#include "NumberChecks.h"
-#include "SourceValue.h"
-#include "TargetDigits.h"
+#include "engine/NumberChecks.h"
+#include "engine/SourceValue.h"
+#include "engine/TargetDigits.h"
+#include "runtime/IntegerText.h"
+
+namespace radix::engine {
 
 namespace {
 
@@ -43,14 +45,14 @@ ConvertOutcome ConvertDefaultedTexts(const ConvertFields& fields) {
         return Refused(ConvertFault::Number);
     }
 
-    const std::int32_t sourceBase = StrToInt(fields.SourceBase);
-    const std::int32_t targetBase = StrToInt(fields.TargetBase);
+    const std::int32_t sourceBase = runtime::StrToInt(fields.SourceBase);
+    const std::int32_t targetBase = runtime::StrToInt(fields.TargetBase);
     const std::string& numberText = fields.Number;
-    const std::int32_t precision = StrToInt(fields.Precision);
+    const std::int32_t precision = runtime::StrToInt(fields.Precision);
 
     const NumberParts parts = SplitNumberText(numberText);
     std::optional<std::int64_t> integerValue = IntegerPartValue(parts.IntegerText, sourceBase);
-    Extended fractionValue = FractionPartValue(parts.FractionText, sourceBase);
+    runtime::Extended fractionValue = FractionPartValue(parts.FractionText, sourceBase);
     // A value beyond 2^63 - 1 would come out wrapped, so it is refused like any wrong number.
     if (!integerValue || !CarryWholeFraction(*integerValue, fractionValue, sourceBase)) {
         return Refused(ConvertFault::Number);
@@ -79,3 +81,5 @@ const char* FaultMessage(ConvertFault fault) {
     }
     return "";
 }
+
+} // namespace radix::engine

@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace radix::engine {
+
 // The texts of the four entry fields of one conversion.
 struct ConvertFields {
     std::string Number;     // the number, "0" when empty
@@ -33,3 +35,5 @@ ConvertOutcome ConvertDefaultedTexts(const ConvertFields& fields);
 
 // The message for a refused conversion.
 const char* FaultMessage(ConvertFault fault);
+
+} // namespace radix::engine

@@ -1,11 +1,13 @@
-#include "NumberChecks.h"
+#include "engine/NumberChecks.h"
 
-#include "DigitAlphabet.h"
-#include "IntegerText.h"
+#include "runtime/DigitAlphabet.h"
+#include "runtime/IntegerText.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+
+namespace radix::engine {
 
 namespace {
 
@@ -28,12 +30,12 @@ bool CheckTargetBase(std::string_view targetBaseText) {
     if (targetBaseText.empty()) {
         return true;
     }
-    const std::int32_t targetBase = StrToInt(targetBaseText);
+    const std::int32_t targetBase = runtime::StrToInt(targetBaseText);
     return targetBase >= 2 && targetBase <= 16;
 }
 
 bool CheckSourceBase(std::string_view sourceBaseText) {
-    const std::int32_t sourceBase = StrToInt(sourceBaseText);
+    const std::int32_t sourceBase = runtime::StrToInt(sourceBaseText);
     return sourceBase >= 2 && sourceBase <= 16;
 }
 
@@ -50,10 +52,10 @@ bool CheckNumberText(std::string_view numberText, std::string_view sourceBaseTex
     // against a long base text must not cost their product.
     std::optional<std::int32_t> sourceBase;
     for (const char c : numberText) {
-        const int digit = HexDigitValue(c);
+        const int digit = runtime::HexDigitValue(c);
         if (digit >= 2) {
             if (!sourceBase) {
-                sourceBase = StrToInt(sourceBaseText);
+                sourceBase = runtime::StrToInt(sourceBaseText);
             }
             if (*sourceBase <= digit) {
                 failed = true;
@@ -70,3 +72,5 @@ bool CheckNumberText(std::string_view numberText, std::string_view sourceBaseTex
     }
     return !failed;
 }
+
+} // namespace radix::engine

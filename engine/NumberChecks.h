@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+namespace radix::engine {
+
 // The checks that the convert command makes before any arithmetic. Each answers pass or fail;
 // CheckTargetBase and CheckNumberText may instead throw EConvertError from StrToInt.
 
@@ -24,3 +26,5 @@ bool CheckPrecision(std::string_view precisionText);
 // separator, and every digit of value 2 or more lies below the source base. The source base text
 // is read with StrToInt anew for each such digit, and only then.
 bool CheckNumberText(std::string_view numberText, std::string_view sourceBaseText);
+
+} // namespace radix::engine

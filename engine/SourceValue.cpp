@@ -1,8 +1,10 @@
-#include "SourceValue.h"
+#include "engine/SourceValue.h"
 
-#include "DigitAlphabet.h"
+#include "runtime/DigitAlphabet.h"
 
 #include <limits>
+
+namespace radix::engine {
 
 namespace {
 
@@ -13,7 +15,7 @@ std::optional<std::int64_t> ExactIntegerValue(std::string_view integerText,
                                               std::uint64_t sourceBase) {
     std::uint64_t value = 0;
     for (const char c : integerText) {
-        const auto digit = static_cast<std::uint64_t>(HexDigitValue(c));
+        const auto digit = static_cast<std::uint64_t>(runtime::HexDigitValue(c));
         // Overflow builtins, not a division per digit: this loop runs for every number of a batch.
         if (__builtin_mul_overflow(value, sourceBase, &value) ||
             __builtin_add_overflow(value, digit, &value) || value > LargestIntegerValue) {
@@ -48,7 +50,7 @@ NumberParts SplitNumberText(std::string_view numberText) {
 }
 
 int DigitValue(char c) {
-    return HexDigitValue(c);
+    return runtime::HexDigitValue(c);
 }
 
 std::optional<std::int64_t> IntegerPartValue(std::string_view integerText,
@@ -59,22 +61,23 @@ std::optional<std::int64_t> IntegerPartValue(std::string_view integerText,
     return WrappedIntegerValue(integerText, sourceBase);
 }
 
-Extended FractionPartValue(std::string_view fractionText, std::int32_t sourceBase) {
-    const Extended base = Extended::FromInt64(sourceBase);
-    Extended fractionWeight = Extended::FromInt64(1) / base;
-    Extended fractionValue;
+runtime::Extended FractionPartValue(std::string_view fractionText, std::int32_t sourceBase) {
+    const runtime::Extended base = runtime::Extended::FromInt64(sourceBase);
+    runtime::Extended fractionWeight = runtime::Extended::FromInt64(1) / base;
+    runtime::Extended fractionValue;
     for (const char c : fractionText) {
         // Once the weight has underflowed to zero, later digits add nothing.
         if (fractionWeight.IsZero()) {
             break;
         }
-        fractionValue = fractionValue + Extended::FromInt64(DigitValue(c)) * fractionWeight;
+        fractionValue =
+            fractionValue + runtime::Extended::FromInt64(DigitValue(c)) * fractionWeight;
         fractionWeight = fractionWeight / base;
     }
     return fractionValue;
 }
 
-bool CarryWholeFraction(std::int64_t& integerValue, Extended& fractionValue,
+bool CarryWholeFraction(std::int64_t& integerValue, runtime::Extended& fractionValue,
                         std::int32_t sourceBase) {
     if (sourceBase < 2) {
         return true;
@@ -90,3 +93,5 @@ bool CarryWholeFraction(std::int64_t& integerValue, Extended& fractionValue,
     fractionValue = fractionValue.Frac();
     return true;
 }
+
+} // namespace radix::engine

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "Extended.h"
+#include "runtime/Extended.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+
+namespace radix::engine {
 
 struct NumberParts {
     std::string IntegerText;  // the characters before the first separator
@@ -24,9 +26,11 @@ std::optional<std::int64_t> IntegerPartValue(std::string_view integerText, std::
 
 // The fraction digits summed in extended precision, each weight the previous one divided by the
 // source base. Divides 1 by the source base even for an empty text, so base 0 throws EZeroDivide.
-Extended FractionPartValue(std::string_view fractionText, std::int32_t sourceBase);
+runtime::Extended FractionPartValue(std::string_view fractionText, std::int32_t sourceBase);
 
 // A long run of the largest digit can round the fraction up to 1 or more. With a source base of
 // 2 or more its whole part moves into the integer part. False when that carry passes 2^63 - 1.
-bool CarryWholeFraction(std::int64_t& integerValue, Extended& fractionValue,
+bool CarryWholeFraction(std::int64_t& integerValue, runtime::Extended& fractionValue,
                         std::int32_t sourceBase);
+
+} // namespace radix::engine

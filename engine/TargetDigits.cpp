@@ -1,15 +1,17 @@
-#include "TargetDigits.h"
+#include "engine/TargetDigits.h"
 
-#include "IntegerText.h"
+#include "runtime/IntegerText.h"
 
 #include <algorithm>
 #include <array>
+
+namespace radix::engine {
 
 void WriteDigitText(DigitPiece& cell, std::int64_t value) {
     if (value >= 0 && value <= 15) {
         cell = std::string_view(&"0123456789ABCDEF"[value], 1);
     } else {
-        cell = IntToStr(value);
+        cell = runtime::IntToStr(value);
     }
 }
 
@@ -39,13 +41,14 @@ std::int32_t ConvertIntegerPart(DigitCells& cells, std::int64_t integerValue,
     return count;
 }
 
-std::int32_t ConvertFractionPart(DigitCells& cells, std::int32_t digitCount, Extended fractionValue,
-                                 std::int32_t targetBase, std::int32_t precision) {
-    const Extended base = Extended::FromInt64(targetBase);
+std::int32_t ConvertFractionPart(DigitCells& cells, std::int32_t digitCount,
+                                 runtime::Extended fractionValue, std::int32_t targetBase,
+                                 std::int32_t precision) {
+    const runtime::Extended base = runtime::Extended::FromInt64(targetBase);
     // Never more digits than the table has cells left, whatever the precision asks.
     const std::int32_t room = DigitCells::LastIndex - digitCount;
     const std::int32_t limit = std::min(precision, room);
-    Extended x = fractionValue;
+    runtime::Extended x = fractionValue;
     std::int32_t i = 1;
     while (!x.IsZero() && i <= limit) {
         // Digit and remaining fraction both come from the one rounded product.
@@ -71,3 +74,5 @@ std::string JoinDigitCells(const DigitCells& cells, std::int32_t digitCount) {
     }
     return resultText;
 }
+
+} // namespace radix::engine

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Extended.h"
+#include "runtime/Extended.h"
 
 #include <algorithm>
 #include <array>
@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace radix::engine {
 
 // One piece of a result: a digit's text or the comma. The longest is the decimal text of a signed
 // 64-bit integer, so every piece is kept inside its cell and writing one allocates nothing.
@@ -68,7 +70,10 @@ std::int32_t ConvertIntegerPart(DigitCells& cells, std::int64_t integerValue,
 
 // Writes at most precision fraction digits after cell digitCount, cut, not rounded, stopping
 // early when the fraction is exactly zero or the table is full; returns the new piece count.
-std::int32_t ConvertFractionPart(DigitCells& cells, std::int32_t digitCount, Extended fractionValue,
-                                 std::int32_t targetBase, std::int32_t precision);
+std::int32_t ConvertFractionPart(DigitCells& cells, std::int32_t digitCount,
+                                 runtime::Extended fractionValue, std::int32_t targetBase,
+                                 std::int32_t precision);
 
 std::string JoinDigitCells(const DigitCells& cells, std::int32_t digitCount);
+
+} // namespace radix::engine

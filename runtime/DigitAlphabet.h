@@ -1,6 +1,9 @@
 #pragma once
 
 // '0'-'9', 'A'-'F' and 'a'-'f' give 0 to 15; any other character gives -1.
+
+namespace radix::runtime {
+
 constexpr int HexDigitValue(char c) {
     if (c >= '0' && c <= '9') {
         return c - '0';
@@ -13,3 +16,5 @@ constexpr int HexDigitValue(char c) {
     }
     return -1;
 }
+
+} // namespace radix::runtime

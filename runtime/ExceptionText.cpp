@@ -1,4 +1,6 @@
-#include "ExceptionText.h"
+#include "runtime/ExceptionText.h"
+
+namespace radix::runtime {
 
 std::string ExceptionBoxText(std::string_view message) {
     std::string text(message);
@@ -7,3 +9,5 @@ std::string ExceptionBoxText(std::string_view message) {
     }
     return text;
 }
+
+} // namespace radix::runtime

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace radix::runtime {
+
 // The run-time library's exceptions. Every one carries the message that the exception box shows.
 class Exception : public std::runtime_error {
 public:
@@ -34,3 +36,5 @@ class EInvalidOp : public EMathError {
 public:
     EInvalidOp() : EMathError("Invalid floating point operation") {}
 };
+
+} // namespace radix::runtime

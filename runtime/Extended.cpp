@@ -1,11 +1,13 @@
-#include "Extended.h"
+#include "runtime/Extended.h"
 
-#include "ExtendedFaults.h"
-#include "ExtendedFormat.h"
-#include "ExtendedRounding.h"
-#include "WideUnsigned.h"
+#include "runtime/detail/ExtendedFaults.h"
+#include "runtime/detail/ExtendedFormat.h"
+#include "runtime/detail/ExtendedRounding.h"
+#include "runtime/detail/WideUnsigned.h"
 
 #include <bit>
+
+namespace radix::runtime {
 
 // Each operation unpacks its operands, settles the special encodings (zeros, infinities, NaNs and
 // the encodings the floating-point unit refuses), forms the exact result or a 128-bit
@@ -14,7 +16,7 @@
 
 namespace {
 
-using namespace extended_detail;
+using namespace detail;
 
 enum class Kind { Zero, Finite, Infinity, QuietNaN, SignalingNaN, Unsupported };
 
@@ -188,7 +190,7 @@ Extended Add(Extended aBits, Extended bBits, bool negateB) {
 
 } // namespace
 
-namespace extended_detail {
+namespace detail {
 
 std::int64_t TruncOther(Extended value) {
     const Unpacked x = Unpack(value);
@@ -237,7 +239,7 @@ Extended MultiplyOther(Extended aBits, Extended bBits) {
     return MultiplyFinite(negative, a.exponent + b.exponent, a.significand, b.significand);
 }
 
-} // namespace extended_detail
+} // namespace detail
 
 Extended Extended::FromInt64(std::int64_t value) {
     const bool negative = value < 0;
@@ -282,3 +284,5 @@ Extended operator/(Extended aBits, Extended bBits) {
     }
     return DivideFinite(negative, a.exponent - b.exponent, a.significand, b.significand);
 }
+
+} // namespace radix::runtime

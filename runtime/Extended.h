@@ -1,10 +1,15 @@
 #pragma once
 
-#include "ExtendedFormat.h"
-#include "ExtendedRounding.h"
-#include "WideUnsigned.h"
+// The inline arithmetic below is built from the library's own helpers.
+#define RADIX_RUNTIME_EXTENDED_H_INCLUDING
+#include "runtime/detail/ExtendedFormat.h"
+#include "runtime/detail/ExtendedRounding.h"
+#include "runtime/detail/WideUnsigned.h"
+#undef RADIX_RUNTIME_EXTENDED_H_INCLUDING
 
 #include <cstdint>
+
+namespace radix::runtime {
 
 // The 80-bit extended format in software: sign, 15-bit biased exponent (bias 16383) and a 64-bit
 // significand whose top bit is the explicit integer bit. Every operation rounds once, to nearest
@@ -16,11 +21,11 @@ class Extended {
 public:
     constexpr Extended() = default; // +0
     // Implicit, so that an operation can return what the rounding routine packed.
-    constexpr Extended(extended_detail::Encoding bits) : bits_(bits) {}
+    constexpr Extended(detail::Encoding bits) : bits_(bits) {}
 
     static constexpr Extended FromBits(bool negative, std::uint16_t biasedExponent,
                                        std::uint64_t significand) {
-        return extended_detail::Encode(negative, biasedExponent, significand);
+        return detail::Encode(negative, biasedExponent, significand);
     }
     static Extended FromInt64(std::int64_t value); // exact
 
@@ -44,13 +49,13 @@ public:
     }
 
 private:
-    extended_detail::Encoding bits_;
+    detail::Encoding bits_;
 };
 
 // The common case of the digit loop, inline: multiplication of normal numbers, truncation and the
 // fractional part, which a conversion runs once per digit. Every other operand goes to the general
 // routines in Extended.cpp.
-namespace extended_detail {
+namespace detail {
 
 // A normal number (not zero, denormal, infinity, NaN or refused encoding): the common case, which
 // needs no unpacking.
@@ -116,10 +121,10 @@ Extended MultiplyOther(Extended a, Extended b);
 std::int64_t TruncOther(Extended x);
 Extended FracOther(Extended x);
 
-} // namespace extended_detail
+} // namespace detail
 
 inline Extended operator*(Extended a, Extended b) {
-    using namespace extended_detail;
+    using namespace detail;
     if (IsNormal(a) && IsNormal(b)) {
         return MultiplyFinite(a.Negative() != b.Negative(),
                               a.BiasedExponent() + b.BiasedExponent() - 2 * ExponentBias,
@@ -129,7 +134,7 @@ inline Extended operator*(Extended a, Extended b) {
 }
 
 inline std::int64_t Extended::Trunc() const {
-    using namespace extended_detail;
+    using namespace detail;
     if (IsNormal(*this)) {
         return TruncFinite(Negative(), BiasedExponent() - ExponentBias, Significand());
     }
@@ -137,9 +142,11 @@ inline std::int64_t Extended::Trunc() const {
 }
 
 inline Extended Extended::Frac() const {
-    using namespace extended_detail;
+    using namespace detail;
     if (IsNormal(*this)) {
         return FracNormal(*this, BiasedExponent() - ExponentBias);
     }
     return FracOther(*this);
 }
+
+} // namespace radix::runtime

@@ -1,8 +1,10 @@
-#include "ExtendedFaults.h"
+#include "runtime/detail/ExtendedFaults.h"
 
-#include "Exceptions.h"
+#include "runtime/Exceptions.h"
 
-namespace extended_detail {
+namespace radix::runtime {
+
+namespace detail {
 
 #if defined(__GNUC__)
 #define RADIX_COLD __attribute__((cold, noinline))
@@ -22,4 +24,6 @@ namespace extended_detail {
     throw EZeroDivide();
 }
 
-} // namespace extended_detail
+} // namespace detail
+
+} // namespace radix::runtime

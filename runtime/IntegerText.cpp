@@ -1,9 +1,11 @@
-#include "IntegerText.h"
+#include "runtime/IntegerText.h"
 
-#include "DigitAlphabet.h"
-#include "Exceptions.h"
+#include "runtime/DigitAlphabet.h"
+#include "runtime/Exceptions.h"
 
 #include <string>
+
+namespace radix::runtime {
 
 namespace {
 
@@ -66,3 +68,5 @@ std::int32_t StrToInt(std::string_view text) {
 std::string IntToStr(std::int64_t value) {
     return std::to_string(value);
 }
+
+} // namespace radix::runtime

@@ -1,9 +1,11 @@
-#include "Application.h"
+#include "toolkit/Application.h"
 
-#include "Platform.h"
+#include "toolkit/platform/Platform.h"
 
 #include <algorithm>
 #include <cstddef>
+
+namespace radix::toolkit {
 
 TApplication Application;
 
@@ -46,3 +48,5 @@ std::string DefaultTitle(const std::string& programFilePath) {
     }
     return name.substr(0, first) + LowerCase(name.substr(first));
 }
+
+} // namespace radix::toolkit

@@ -8,13 +8,15 @@
 // OK. The program then goes on. An entry handler that runs inside another handler's SetFocus has
 // its own boundary, so the outer handler goes on after the box.
 
-#include "BoxAnswerer.h"
-#include "Form.h"
+#include "toolkit/BoxAnswerer.h"
+#include "toolkit/Form.h"
 
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
+
+namespace radix::toolkit {
 
 class TWindowSession; // the back end's
 
@@ -64,3 +66,5 @@ extern TApplication Application;
 
 // The default title for a program file path, by the rule of TApplication::Title.
 std::string DefaultTitle(const std::string& programFilePath);
+
+} // namespace radix::toolkit

@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+namespace radix::toolkit {
+
 enum class TBoxKind { Warning, Error, Information, Exception };
 
 struct TBoxShown {
@@ -15,3 +17,5 @@ struct TBoxShown {
 };
 
 using TBoxAnswerer = std::function<void(const TBoxShown& box)>;
+
+} // namespace radix::toolkit

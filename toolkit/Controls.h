@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+namespace radix::toolkit {
+
 class TObject {
 public:
     virtual ~TObject() = default;
@@ -81,3 +83,5 @@ class TButton : public TWinControl {
 public:
     virtual std::string Caption() const = 0;
 };
+
+} // namespace radix::toolkit

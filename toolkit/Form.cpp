@@ -1,11 +1,13 @@
-#include "Form.h"
+#include "toolkit/Form.h"
 
-#include "Entries.h"
-#include "NativeForm.h"
-#include "TabCycle.h"
+#include "toolkit/platform/NativeForm.h"
+#include "toolkit/shared/Entries.h"
+#include "toolkit/shared/TabCycle.h"
 
 #include <string_view>
 #include <vector>
+
+namespace radix::toolkit {
 
 struct TForm::TParts {
     TEntries Entries;
@@ -62,3 +64,5 @@ void TForm::FinishBuild(const TFormProperties& properties) {
 TNativeForm& TForm::NativeForm() const {
     return *parts_->Native;
 }
+
+} // namespace radix::toolkit

@@ -2,12 +2,14 @@
 
 // A form: one top-level window whose controls it builds from a form description and owns.
 
-#include "Controls.h"
-#include "FormDescription.h"
+#include "toolkit/Controls.h"
+#include "toolkit/FormDescription.h"
 
 #include <memory>
 #include <type_traits>
 #include <variant>
+
+namespace radix::toolkit {
 
 class TFormWindow; // the back end's window
 class TNativeForm; // what the back end's window implements for the shared form
@@ -91,3 +93,5 @@ void TForm::BuildControl(Form& self, const TControlRow<Form, Control, Events>& r
         }
     }
 }
+
+} // namespace radix::toolkit

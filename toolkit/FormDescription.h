@@ -6,6 +6,8 @@
 #include <span>
 #include <variant>
 
+namespace radix::toolkit {
+
 class TObject;
 class TLabel;
 class TEdit;
@@ -112,3 +114,5 @@ struct TFormDescription {
     TFormProperties Properties;
     std::span<const TControlDescription<Form>> Controls; // in creation order
 };
+
+} // namespace radix::toolkit

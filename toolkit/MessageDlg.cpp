@@ -1,6 +1,8 @@
-#include "MessageDlg.h"
+#include "toolkit/MessageDlg.h"
 
-#include "MessageBox.h"
+#include "toolkit/shared/Boxes.h"
+
+namespace radix::toolkit {
 
 int MessageDlg(const std::string& Msg, TMsgDlgType DlgType, TMsgDlgButtons, int) {
     switch (DlgType) {
@@ -16,3 +18,5 @@ int MessageDlg(const std::string& Msg, TMsgDlgType DlgType, TMsgDlgButtons, int)
     }
     return mrOk;
 }
+
+} // namespace radix::toolkit

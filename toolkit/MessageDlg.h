@@ -5,6 +5,8 @@
 #include <initializer_list>
 #include <string>
 
+namespace radix::toolkit {
+
 enum TMsgDlgType { mtWarning, mtError, mtInformation };
 
 enum TMsgDlgBtn { mbOK };
@@ -33,3 +35,5 @@ constexpr int mrOk = 1;
 // centred on the screen, no sound. Only mbOK is offered. When the box closes, the focus returns to
 // the control that had it, without a new entry. Returns mrOk.
 int MessageDlg(const std::string& Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons, int HelpCtx);
+
+} // namespace radix::toolkit

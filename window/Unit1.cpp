@@ -1,14 +1,20 @@
-#include "Unit1.h"
+#include "window/Unit1.h"
 
-#include "ConvertPipeline.h"
-#include "IntegerText.h"
-#include "MessageDlg.h"
-#include "NumberChecks.h"
-#include "Unit1Form.h"
+#include "engine/ConvertPipeline.h"
+#include "engine/NumberChecks.h"
+#include "runtime/IntegerText.h"
+#include "toolkit/MessageDlg.h"
+#include "window/Unit1Form.h"
 
 #include <algorithm>
 #include <iterator>
 #include <string>
+
+// The handlers speak the form library's, the engine's and the run-time library's names, as the
+// unit's design does.
+using namespace radix::toolkit;
+using namespace radix::engine;
+using radix::runtime::StrToInt;
 
 TForm1* Form1 = nullptr;
 std::int32_t ActiveField = 0;

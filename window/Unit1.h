@@ -2,10 +2,17 @@
 
 // Unit Unit1: the main window of the program.
 
-#include "Controls.h"
-#include "Form.h"
+#include "toolkit/Controls.h"
+#include "toolkit/Form.h"
 
 #include <cstdint>
+
+// The unit's declarations name the form library's classes as its design does, unqualified.
+using radix::toolkit::TButton;
+using radix::toolkit::TEdit;
+using radix::toolkit::TForm;
+using radix::toolkit::TLabel;
+using radix::toolkit::TObject;
 
 class TForm1 : public TForm {
 public:

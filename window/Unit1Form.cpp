@@ -1,8 +1,10 @@
-#include "Unit1Form.h"
+#include "window/Unit1Form.h"
 
-#include "Unit1.h"
+#include "window/Unit1.h"
 
 #include <array>
+
+using namespace radix::toolkit;
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "RadixConvert.h"
+#include "cli/RadixConvert.h"
 
 #include <string>
 #include <vector>
 
 int main(int argc, char** argv) {
-    return RunRadixConvert(std::vector<std::string>(argv + 1, argv + argc));
+    return radix::cli::RunRadixConvert(std::vector<std::string>(argv + 1, argv + argc));
 }

@@ -1,4 +1,4 @@
-#include "StandardStreams.h"
+#include "cli/StandardStreams.h"
 
 #include <cerrno>
 #include <cstring>
@@ -12,6 +12,8 @@
 EM_JS(int, NodeDescriptorIsTerminal, (int descriptor),
       { return require("tty").isatty(descriptor) ? 1 : 0; });
 #endif
+
+namespace radix::cli {
 
 namespace {
 
@@ -54,3 +56,5 @@ InputChunk ReadInput(std::span<char> buffer) {
         }
     }
 }
+
+} // namespace radix::cli

@@ -1,13 +1,15 @@
 // A console gets and gives UTF-16 (WriteConsoleW, ReadConsoleW), so the Russian texts read right
 // whatever its code page; a file or a pipe gets and gives the UTF-8 bytes themselves, the same as
 // on every other system, with LF line ends.
-#include "StandardStreams.h"
+#include "cli/StandardStreams.h"
 
-#include "Utf8Text.h"
+#include "cli/windows/Utf8Text.h"
 
 #include <algorithm>
 #include <string>
 #include <windows.h>
+
+namespace radix::cli {
 
 namespace {
 
@@ -132,3 +134,5 @@ InputChunk ReadInput(std::span<char> buffer) {
     }
     return {got, {}};
 }
+
+} // namespace radix::cli

@@ -1,6 +1,8 @@
-#include "Utf8Text.h"
+#include "cli/windows/Utf8Text.h"
 
 #include <windows.h>
+
+namespace radix::cli {
 
 std::optional<std::string> Utf8FromUtf16(std::wstring_view text) {
     if (text.empty()) {
@@ -28,3 +30,5 @@ std::wstring Utf16FromUtf8(std::string_view text) {
     MultiByteToWideChar(CP_UTF8, 0, text.data(), narrowSize, wide.data(), size);
     return wide;
 }
+
+} // namespace radix::cli

@@ -1,6 +1,6 @@
-#include "ChildProcess.h"
+#include "tests/cli/ChildProcess.h"
 
-#include "RunningChild.h"
+#include "tests/cli/RunningChild.h"
 
 ChildResult RunChild(const std::string& program, const std::vector<std::string>& arguments,
                      const std::string& input) {

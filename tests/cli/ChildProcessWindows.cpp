@@ -1,8 +1,8 @@
 // The child gets its arguments as one UTF-16 command line, quoted so that the C run-time's
 // splitting gives each argument back unchanged, and three pipes for its standard streams.
-#include "ChildProcessWindows.h"
+#include "tests/cli/ChildProcessWindows.h"
 
-#include "ChildProcess.h"
+#include "tests/cli/ChildProcess.h"
 
 #include <stdexcept>
 #include <thread>

@@ -1,8 +1,8 @@
 // What only a POSIX system can set up around the converter: a folder, a closed descriptor or a
 // connection that breaks as standard input, a full disk, a closed pipe, a terminal, and a caller
 // that waits for each answer.
-#include "ChildProcess.h"
-#include "RunningChild.h"
+#include "tests/cli/ChildProcess.h"
+#include "tests/cli/RunningChild.h"
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The converter's answers through its real standard streams, the same bytes on every system:
 // UTF-8 texts and LF line ends, also on Windows, where a pipe or a file gets the bytes themselves.
-#include "ChildProcess.h"
+#include "tests/cli/ChildProcess.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,4 +1,4 @@
-#include "RunningChild.h"
+#include "tests/cli/RunningChild.h"
 
 #include <cerrno>
 #include <chrono>

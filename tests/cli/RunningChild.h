@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ChildProcess.h"
+#include "tests/cli/ChildProcess.h"
 
 #include <cstddef>
 #include <string>

@@ -1,6 +1,6 @@
 // What only a UTF-16 command line can carry: half of a surrogate pair, which no UTF-8 text can
 // stand for. The converter must refuse it rather than pass on a substitute character.
-#include "ChildProcessWindows.h"
+#include "tests/cli/ChildProcessWindows.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,12 @@
-#include "NumberChecks.h"
+#include "engine/NumberChecks.h"
 
-#include "Exceptions.h"
+#include "runtime/Exceptions.h"
 
 #include <gtest/gtest.h>
 #include <string>
+
+using namespace radix::engine;
+using namespace radix::runtime;
 
 namespace {
 

@@ -1,11 +1,14 @@
-#include "SourceValue.h"
+#include "engine/SourceValue.h"
 
-#include "Exceptions.h"
+#include "runtime/Exceptions.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <limits>
 #include <string>
+
+using namespace radix::engine;
+using namespace radix::runtime;
 
 namespace {
 

@@ -1,9 +1,12 @@
-#include "TargetDigits.h"
+#include "engine/TargetDigits.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <limits>
 #include <string>
+
+using namespace radix::engine;
+using namespace radix::runtime;
 
 namespace {
 

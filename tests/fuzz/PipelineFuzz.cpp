@@ -1,14 +1,17 @@
 // Four arbitrary field texts, separated by newlines, through the whole convert pipeline.
 // Only the conversion error and the division by zero may leave it; anything else, a crash or a
 // sanitizer report is a fault.
-#include "ConvertPipeline.h"
-#include "Exceptions.h"
+#include "engine/ConvertPipeline.h"
+#include "runtime/Exceptions.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+using namespace radix::engine;
+using namespace radix::runtime;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view rest(reinterpret_cast<const char*>(data), size);

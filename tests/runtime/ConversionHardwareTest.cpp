@@ -1,14 +1,17 @@
 // Whole conversions from the field texts against a reference that does the fraction arithmetic
 // on the x87 unit's long double: the same steps, the same rounding, other hands.
 
-#include "ConvertPipeline.h"
-#include "X87Reference.h"
+#include "engine/ConvertPipeline.h"
+#include "tests/runtime/X87Reference.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <limits>
 #include <random>
 #include <string>
+
+using namespace radix::engine;
+using namespace radix::runtime;
 
 namespace {
 

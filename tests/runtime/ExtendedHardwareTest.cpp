@@ -2,8 +2,8 @@
 // reach every path: normal and denormal values, halfway cases, the exponent boundaries, zeros,
 // infinities, NaNs and the encodings the unit refuses, and the values the conversion works with.
 
-#include "ExtendedOperands.h"
-#include "X87Reference.h"
+#include "tests/runtime/ExtendedOperands.h"
+#include "tests/runtime/X87Reference.h"
 
 #include <cstdint>
 #include <functional>
@@ -11,6 +11,8 @@
 #include <iomanip>
 #include <sstream>
 #include <string>
+
+using namespace radix::runtime;
 
 namespace {
 

@@ -4,10 +4,12 @@
 // several shapes so that the rare paths (halfway cases, denormal results, overflow, the special
 // encodings) come up often, not once in 2^64.
 
-#include "Extended.h"
+#include "runtime/Extended.h"
 
 #include <cstdint>
 #include <random>
+
+namespace radix::runtime {
 
 struct OperandPair {
     Extended a;
@@ -279,3 +281,5 @@ private:
 
     std::mt19937_64 random_;
 };
+
+} // namespace radix::runtime

@@ -1,10 +1,12 @@
-#include "Exceptions.h"
-#include "Extended.h"
+#include "runtime/Exceptions.h"
+#include "runtime/Extended.h"
 
 #include <cstdint>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+
+using namespace radix::runtime;
 
 namespace {
 

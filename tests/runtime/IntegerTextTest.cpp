@@ -1,11 +1,13 @@
-#include "IntegerText.h"
+#include "runtime/IntegerText.h"
 
-#include "Exceptions.h"
+#include "runtime/Exceptions.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <limits>
 #include <string>
+
+using namespace radix::runtime;
 
 namespace {
 

@@ -4,11 +4,15 @@
 // long double is the x87 80-bit format with a 64-bit significand (x86-64 or 32-bit x86 with GCC
 // or clang, the 32-bit Windows build among them).
 
-#include "Exceptions.h"
-#include "Extended.h"
+#include "runtime/Exceptions.h"
+#include "runtime/Extended.h"
 
+#include <cfenv>
 #include <cfloat>
 #include <cstdint>
+#include <cstring>
+
+namespace radix::runtime {
 
 #if (defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__)) &&     \
     LDBL_MANT_DIG == 64
@@ -66,9 +70,6 @@ Outcome InSoftware(Operation operation) {
 }
 
 #if RADIX_HAVE_X87_REFERENCE
-
-#include <cfenv>
-#include <cstring>
 
 inline long double ToHardware(Extended x) {
     long double result = 0;
@@ -176,3 +177,5 @@ inline Outcome HardwareFrac(Extended a) {
 }
 
 #endif
+
+} // namespace radix::runtime

@@ -2,9 +2,11 @@
 // it is, which must compile, and once with RADIX_WRONG_BINDING, a key filter bound to a button,
 // which must not.
 
-#include "FormDescription.h"
+#include "toolkit/FormDescription.h"
 
 #include <array>
+
+using namespace radix::toolkit;
 
 namespace {
 

@@ -1,13 +1,15 @@
 // The boxes, the test seam that answers them, and the default title, against the fake platform.
 
-#include "Application.h"
-#include "Dispatch.h"
-#include "FakePlatform.h"
-#include "MessageDlg.h"
+#include "tests/toolkit/FakePlatform.h"
+#include "toolkit/Application.h"
+#include "toolkit/MessageDlg.h"
+#include "toolkit/shared/Dispatch.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <vector>
+
+using namespace radix::toolkit;
 
 namespace {
 

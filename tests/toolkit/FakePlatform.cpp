@@ -1,9 +1,11 @@
-#include "FakePlatform.h"
+#include "tests/toolkit/FakePlatform.h"
 
-#include "Form.h"
-#include "Platform.h"
+#include "toolkit/Form.h"
+#include "toolkit/platform/Platform.h"
 
 #include <cstddef>
+
+namespace radix::toolkit {
 
 FakePlatform& Platform() {
     static FakePlatform platform;
@@ -85,3 +87,5 @@ void ShowModalBox(TBoxKind kind, const std::string& caption, const std::string& 
 void AnnounceFocusOnceSettled() {
     Platform().FocusAnnouncedAfterBoxes.push_back(Platform().ModalBoxes.size());
 }
+
+} // namespace radix::toolkit

@@ -3,13 +3,15 @@
 // A platform that stands for a back end in the shared layer's tests: it records what the shared
 // layer asks of it, and the test reports focus arrivals and clicks as a platform would.
 
-#include "BoxAnswerer.h"
-#include "FocusableControl.h"
-#include "NativeForm.h"
+#include "toolkit/BoxAnswerer.h"
+#include "toolkit/platform/NativeForm.h"
+#include "toolkit/shared/FocusableControl.h"
 
 #include <cstddef>
 #include <string>
 #include <vector>
+
+namespace radix::toolkit {
 
 class FakeForm;
 
@@ -105,3 +107,5 @@ private:
     std::vector<std::unique_ptr<TControl>> controls_;
     std::vector<TWinControl*> tabCycle_;
 };
+
+} // namespace radix::toolkit

@@ -1,10 +1,10 @@
 // The shared form against the fake platform: building from a description, the entry rule of
 // every way the focus can arrive, and the application's bookkeeping.
 
-#include "Form.h"
+#include "toolkit/Form.h"
 
-#include "Application.h"
-#include "FakePlatform.h"
+#include "tests/toolkit/FakePlatform.h"
+#include "toolkit/Application.h"
 
 #include <array>
 #include <functional>
@@ -12,6 +12,8 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+using namespace radix::toolkit;
 
 namespace {
 

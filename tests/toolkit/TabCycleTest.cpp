@@ -1,14 +1,16 @@
 // The order of the Tab key over a form's controls.
 
-#include "TabCycle.h"
+#include "toolkit/shared/TabCycle.h"
 
-#include "FakePlatform.h"
+#include "tests/toolkit/FakePlatform.h"
 
 #include <array>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
 #include <vector>
+
+using namespace radix::toolkit;
 
 namespace {
 

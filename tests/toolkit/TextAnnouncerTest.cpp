@@ -1,12 +1,14 @@
 // A field that announces its texts: what assistive technology is told, and when.
 
-#include "TextAnnouncer.h"
+#include "toolkit/shared/TextAnnouncer.h"
 
 #include <deque>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
+
+using namespace radix::toolkit;
 
 namespace {
 

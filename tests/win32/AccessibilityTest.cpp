@@ -1,7 +1,7 @@
 // What a screen reader reads of radix.exe through Microsoft Active Accessibility, asked from
 // another process as one asks: AccessibleObjectFromWindow on each control's window.
 
-#include "RadixProcess.h"
+#include "tests/win32/RadixProcess.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -3,7 +3,7 @@
 // by the text height of the form's font, "MS Sans Serif" of 11 px at 96 dpi, measured here at the
 // same density, against its designed 13; fonts scale with them.
 
-#include "RadixProcess.h"
+#include "tests/win32/RadixProcess.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -2,7 +2,7 @@
 // treats every process as DPI-aware, declared or not, so the declaration itself is read here from
 // the program file; the common controls of version 6 do load from it, into the running program.
 
-#include "RadixProcess.h"
+#include "tests/win32/RadixProcess.h"
 
 #include <algorithm>
 #include <cwctype>

@@ -1,9 +1,9 @@
 // The box of MessageDlg as the Win32 back end builds it, opened for real and inspected from a
 // second thread while its modal loop runs.
 
-#include "Entries.h"
-#include "FormWindow.h"
-#include "MessageBoxes.h"
+#include "toolkit/shared/Entries.h"
+#include "toolkit/win32/FormWindow.h"
+#include "toolkit/win32/MessageBoxes.h"
 
 #include <functional>
 #include <future>

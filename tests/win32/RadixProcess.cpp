@@ -1,4 +1,4 @@
-#include "RadixProcess.h"
+#include "tests/win32/RadixProcess.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 // Whole scenarios of the Windows program, driven from outside through its native controls.
 
-#include "RadixProcess.h"
+#include "tests/win32/RadixProcess.h"
 
 #include <array>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // What a screen reader hears of radix.exe as it works: the WinEvents that the program raises,
 // received in another process through an out-of-context hook, as a screen reader receives them.
 
-#include "RadixProcess.h"
+#include "tests/win32/RadixProcess.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // writes the picture as a 24-bit BMP file; then closes the program, which must exit with 0.
 // Usage: windows_program_screenshot OUTPUT.bmp
 
-#include "RadixProcess.h"
+#include "tests/win32/RadixProcess.h"
 
 #include <cstdint>
 #include <cstdio>

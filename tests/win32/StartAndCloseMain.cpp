@@ -2,7 +2,7 @@
 // closes its window as the close box does and checks that the program exits with 0.
 // Usage: windows_program_start_close PROGRAM.exe
 
-#include "RadixProcess.h"
+#include "tests/win32/RadixProcess.h"
 
 #include <iostream>
 

@@ -1,8 +1,8 @@
 // The Win32 back end's texts: the default title from the program file, and the typed characters
 // in the Windows-1251 code page.
 
-#include "Application.h"
-#include "WideText.h"
+#include "toolkit/Application.h"
+#include "toolkit/win32/WideText.h"
 
 #include <gtest/gtest.h>
 #include <optional>

@@ -1,13 +1,15 @@
-#include "Accessibility.h"
+#include "toolkit/qt/Accessibility.h"
 
-#include "FormWindow.h"
-#include "MessageBoxes.h"
-#include "QtControls.h"
+#include "toolkit/qt/FormWindow.h"
+#include "toolkit/qt/MessageBoxes.h"
+#include "toolkit/qt/QtControls.h"
 
 #include <QAccessible>
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QLabel>
+
+namespace radix::toolkit {
 
 namespace {
 
@@ -71,7 +73,7 @@ private:
 // description the text, which a screen reader reads after the name.
 class AnnouncementAccessible : public QAccessibleObject {
 public:
-    explicit AnnouncementAccessible(TAnnouncement& announcement)
+    explicit AnnouncementAccessible(Announcement& announcement)
         : QAccessibleObject(&announcement), announcement_(announcement) {}
 
     QAccessibleInterface* parent() const override {
@@ -95,7 +97,7 @@ public:
     }
 
 private:
-    TAnnouncement& announcement_;
+    Announcement& announcement_;
 };
 
 // Qt asks once per widget, from its most derived Qt class upwards; the answer is cached.
@@ -109,7 +111,7 @@ QAccessibleInterface* InterfaceFor(const QString&, QObject* object) {
     if (auto* box = dynamic_cast<MessageBoxDialog*>(object)) {
         return new MessageBoxAccessible(*box);
     }
-    if (auto* announcement = dynamic_cast<TAnnouncement*>(object)) {
+    if (auto* announcement = dynamic_cast<Announcement*>(object)) {
         return new AnnouncementAccessible(*announcement);
     }
     return nullptr;
@@ -126,12 +128,14 @@ void AnnounceFocus(QWidget& widget) {
     QAccessible::updateAccessibility(&focus);
 }
 
-TAnnouncement::TAnnouncement(QWidget& about) : QObject(&about), about_(about) {
+Announcement::Announcement(QWidget& about) : QObject(&about), about_(about) {
     InstallAccessibleInterfaces();
 }
 
-void TAnnouncement::Announce(const QString& text) {
+void Announcement::Announce(const QString& text) {
     text_ = text;
     QAccessibleEvent shown(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
 }
+
+} // namespace radix::toolkit

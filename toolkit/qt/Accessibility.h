@@ -1,9 +1,16 @@
 #pragma once
 
+#ifndef RADIX_TOOLKIT_INTERNALS
+#error                                                                                             \
+    "only the toolkit and its own tests include its back ends and shared layer; include toolkit/*.h"
+#endif
+
 #include <QObject>
 #include <QString>
 
 class QWidget;
+
+namespace radix::toolkit {
 
 // What Qt's accessibility tree, the one a screen reader reads, tells of the form's own widgets
 // beyond Qt's defaults: the form is a window, a label with a click handler is a button that can be
@@ -19,9 +26,9 @@ void AnnounceFocus(QWidget& widget);
 // focus is: the control's accessible name, then the text. Qt 6.4 has no announcement event, and a
 // screen reader reads a changed text only of the control with the focus; a notification that
 // appears it reads out. It is no widget: nothing is drawn.
-class TAnnouncement : public QObject {
+class Announcement : public QObject {
 public:
-    explicit TAnnouncement(QWidget& about);
+    explicit Announcement(QWidget& about);
 
     QWidget& About() const { return about_; }
     const QString& Text() const { return text_; }
@@ -32,3 +39,5 @@ private:
     QWidget& about_;
     QString text_;
 };
+
+} // namespace radix::toolkit

@@ -1,6 +1,8 @@
-#include "AnsiCharacters.h"
+#include "toolkit/qt/AnsiCharacters.h"
 
 #include <array>
+
+namespace radix::toolkit {
 
 namespace {
 
@@ -41,3 +43,5 @@ QChar UnicodeFromAnsi(char code) {
     const char16_t character = UpperHalf[byte - 0x80u];
     return character == 0 ? QChar(QChar::ReplacementCharacter) : QChar(character);
 }
+
+} // namespace radix::toolkit

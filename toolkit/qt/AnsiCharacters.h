@@ -1,6 +1,13 @@
 #pragma once
 
+#ifndef RADIX_TOOLKIT_INTERNALS
+#error                                                                                             \
+    "only the toolkit and its own tests include its back ends and shared layer; include toolkit/*.h"
+#endif
+
 #include <QChar>
+
+namespace radix::toolkit {
 
 // The Windows-1251 code page, the one the typed characters of OnKeyPress are given in.
 
@@ -9,3 +16,5 @@ char AnsiFromUnicode(char16_t character);
 
 // The character of a code; U+FFFD for the one unassigned code (0x98).
 QChar UnicodeFromAnsi(char code);
+
+} // namespace radix::toolkit

@@ -1,8 +1,8 @@
-#include "FormWindow.h"
+#include "toolkit/qt/FormWindow.h"
 
-#include "Accessibility.h"
-#include "Entries.h"
-#include "QtControls.h"
+#include "toolkit/qt/Accessibility.h"
+#include "toolkit/qt/QtControls.h"
+#include "toolkit/shared/Entries.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -14,6 +14,8 @@
 #include <QVBoxLayout>
 #include <QWindow>
 #include <cmath>
+
+namespace radix::toolkit {
 
 namespace {
 
@@ -162,3 +164,5 @@ void TFormWindow::AnnounceFocusWhenSettled() {
         },
         Qt::QueuedConnection);
 }
+
+} // namespace radix::toolkit

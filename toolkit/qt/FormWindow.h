@@ -1,13 +1,21 @@
 #pragma once
 
-#include "FormDescription.h"
-#include "NativeForm.h"
+#ifndef RADIX_TOOLKIT_INTERNALS
+#error                                                                                             \
+    "only the toolkit and its own tests include its back ends and shared layer; include toolkit/*.h"
+#endif
+
+#include "toolkit/FormDescription.h"
+#include "toolkit/platform/NativeForm.h"
 
 #include <QRect>
 #include <QWidget>
 #include <vector>
 
 class QScrollArea;
+
+namespace radix::toolkit {
+
 class TEntries;
 
 // The top-level window of a form: a frame whose client area scrolls over the controls' area.
@@ -51,3 +59,5 @@ private:
     int textHeight_ = 1;
     bool frameFitted_ = false;
 };
+
+} // namespace radix::toolkit

@@ -1,4 +1,4 @@
-#include "LongTextView.h"
+#include "toolkit/qt/LongTextView.h"
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -8,6 +8,8 @@
 #include <QStyleOptionFrame>
 #include <algorithm>
 #include <cmath>
+
+namespace radix::toolkit {
 
 namespace {
 
@@ -62,11 +64,11 @@ QString Sample(const QString& text, int caret) {
 
 } // namespace
 
-bool TLongTextView::Needed(const QLineEdit& edit) {
+bool LongTextView::Needed(const QLineEdit& edit) {
     return edit.text().size() >= FromLength;
 }
 
-void TLongTextView::Paint(QLineEdit& edit) {
+void LongTextView::Paint(QLineEdit& edit) {
     QPainter painter(&edit);
     const QStyleOptionFrame panel = PanelOf(edit);
     edit.style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, &edit);
@@ -123,7 +125,7 @@ void TLongTextView::Paint(QLineEdit& edit) {
     }
 }
 
-int TLongTextView::PositionAt(const QLineEdit& edit, QPoint point) const {
+int LongTextView::PositionAt(const QLineEdit& edit, QPoint point) const {
     const QString& text = edit.text();
     const TextArea area = AreaOf(edit, PanelOf(edit), Sample(text, edit.cursorPosition()));
     // The boundary between two characters nearest to the point, measured as the text is laid
@@ -145,3 +147,5 @@ int TLongTextView::PositionAt(const QLineEdit& edit, QPoint point) const {
     }
     return nearest;
 }
+
+} // namespace radix::toolkit

@@ -1,15 +1,22 @@
 #pragma once
 
+#ifndef RADIX_TOOLKIT_INTERNALS
+#error                                                                                             \
+    "only the toolkit and its own tests include its back ends and shared layer; include toolkit/*.h"
+#endif
+
 #include <QPoint>
 
 class QLineEdit;
 class QPainter;
 
+namespace radix::toolkit {
+
 // What a field shows of a text too long for Qt's line layout: Qt 6.4 lays a line out whole, and
 // a line of about a million digits it draws as nothing beyond its first item. Such a field
 // measures and draws only the window of characters around the caret, scrolled as Qt scrolls a
 // field: only when the caret would leave the view. The text itself stays whole in the field.
-class TLongTextView {
+class LongTextView {
 public:
     // Texts from this length on are drawn through the view; shorter ones by Qt.
     static constexpr int FromLength = 10000;
@@ -29,3 +36,5 @@ private:
     int first_ = 0;
     int offset_ = 0;
 };
+
+} // namespace radix::toolkit

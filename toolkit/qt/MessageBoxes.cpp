@@ -1,8 +1,8 @@
-#include "MessageBoxes.h"
+#include "toolkit/qt/MessageBoxes.h"
 
-#include "Accessibility.h"
-#include "FormWindow.h"
-#include "Platform.h"
+#include "toolkit/platform/Platform.h"
+#include "toolkit/qt/Accessibility.h"
+#include "toolkit/qt/FormWindow.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+
+namespace radix::toolkit {
 
 namespace {
 
@@ -120,3 +122,5 @@ void AnnounceFocusOnceSettled() {
         form->AnnounceFocusWhenSettled();
     }
 }
+
+} // namespace radix::toolkit

@@ -1,12 +1,19 @@
 #pragma once
 
-#include "MessageBox.h"
+#ifndef RADIX_TOOLKIT_INTERNALS
+#error                                                                                             \
+    "only the toolkit and its own tests include its back ends and shared layer; include toolkit/*.h"
+#endif
+
+#include "toolkit/shared/Boxes.h"
 
 #include <QDialog>
 #include <string>
 
 class QLabel;
 class QPushButton;
+
+namespace radix::toolkit {
 
 // A modal box: the kind's icon left of the text, the text word-wrapped at half the screen width,
 // one "OK" that is the default and the cancel button, centred on the screen.
@@ -24,3 +31,5 @@ private:
     QLabel* text_;
     QPushButton* ok_;
 };
+
+} // namespace radix::toolkit

@@ -1,5 +1,5 @@
-#include "Form.h"
-#include "Platform.h"
+#include "toolkit/Form.h"
+#include "toolkit/platform/Platform.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -12,6 +12,8 @@
 #include <string_view>
 #include <thread>
 #include <unistd.h>
+
+namespace radix::toolkit {
 
 namespace {
 
@@ -37,10 +39,10 @@ bool RunsOnSeveralProcessors() {
 // program's name, which names the windows to the desktop (WM_CLASS), so that the desktop entry of
 // the same name gives them its icon and name.
 struct QtSession final : TWindowSession {
-    int argc = 1;
-    std::string programName = ProgramFileName();
-    std::array<char*, 2> argv{programName.data(), nullptr};
-    QApplication app{argc, argv.data()};
+    int Argc = 1;
+    std::string ProgramName = ProgramFileName();
+    std::array<char*, 2> Argv{ProgramName.data(), nullptr};
+    QApplication App{Argc, Argv.data()};
 };
 
 } // namespace
@@ -55,7 +57,7 @@ std::unique_ptr<TWindowSession> StartWindowSession() {
             fontConfiguration = std::jthread([] { FcInit(); });
         }
         session = std::make_unique<QtSession>();
-        QGuiApplication::setDesktopFileName(QString::fromStdString(session->programName));
+        QGuiApplication::setDesktopFileName(QString::fromStdString(session->ProgramName));
     }
     // The format is known: without guessing it, Qt loads no image plug-in at start-up.
     QImageReader reader(QStringLiteral(":/MAINICON"), "XPM");
@@ -80,3 +82,5 @@ std::string ProgramFilePath() {
 std::string LowerCase(const std::string& text) {
     return QString::fromStdString(text).toLower().toStdString();
 }
+
+} // namespace radix::toolkit

@@ -1,12 +1,14 @@
-#include "QtControls.h"
+#include "toolkit/qt/QtControls.h"
 
-#include "AnsiCharacters.h"
-#include "Dispatch.h"
-#include "TypedCharacter.h"
+#include "toolkit/qt/AnsiCharacters.h"
+#include "toolkit/qt/TypedCharacter.h"
+#include "toolkit/shared/Dispatch.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <limits>
+
+namespace radix::toolkit {
 
 namespace {
 
@@ -70,7 +72,7 @@ QtEdit::QtEdit(TFormWindow& form, const TControlLayout& layout) : QtWinControl(f
     setFocusPolicy(Qt::StrongFocus);
     setText(QString::fromUtf8(layout.Caption));
     if (layout.Accessible.AnnouncesTexts) {
-        auto* announcement = new TAnnouncement(*this);
+        auto* announcement = new Announcement(*this);
         announcer_.emplace(
             [announcement](std::function<void()> task) {
                 // Dropped with the field if it goes first.
@@ -90,7 +92,7 @@ void QtEdit::SetText(const std::string& text) {
 }
 
 void QtEdit::paintEvent(QPaintEvent* event) {
-    if (!TLongTextView::Needed(*this)) {
+    if (!LongTextView::Needed(*this)) {
         QLineEdit::paintEvent(event);
         return;
     }
@@ -100,7 +102,7 @@ void QtEdit::paintEvent(QPaintEvent* event) {
 void QtEdit::mousePressEvent(QMouseEvent* event) {
     const int anchor = hasSelectedText() ? selectionAnchor_ : cursorPosition();
     QtWinControl::mousePressEvent(event);
-    if (!TLongTextView::Needed(*this) || event->button() != Qt::LeftButton) {
+    if (!LongTextView::Needed(*this) || event->button() != Qt::LeftButton) {
         return;
     }
     const int position = longText_.PositionAt(*this, event->position().toPoint());
@@ -114,7 +116,7 @@ void QtEdit::mousePressEvent(QMouseEvent* event) {
 }
 
 void QtEdit::mouseMoveEvent(QMouseEvent* event) {
-    if (!TLongTextView::Needed(*this)) {
+    if (!LongTextView::Needed(*this)) {
         QLineEdit::mouseMoveEvent(event);
         return;
     }
@@ -125,7 +127,7 @@ void QtEdit::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void QtEdit::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (!TLongTextView::Needed(*this)) {
+    if (!LongTextView::Needed(*this)) {
         QLineEdit::mouseDoubleClickEvent(event);
         return;
     }
@@ -175,3 +177,5 @@ void QtButton::keyPressEvent(QKeyEvent* event) {
     }
     QPushButton::keyPressEvent(event);
 }
+
+} // namespace radix::toolkit

@@ -1,10 +1,15 @@
 #pragma once
 
-#include "Accessibility.h"
-#include "FocusableControl.h"
-#include "FormWindow.h"
-#include "LongTextView.h"
-#include "TextAnnouncer.h"
+#ifndef RADIX_TOOLKIT_INTERNALS
+#error                                                                                             \
+    "only the toolkit and its own tests include its back ends and shared layer; include toolkit/*.h"
+#endif
+
+#include "toolkit/qt/Accessibility.h"
+#include "toolkit/qt/FormWindow.h"
+#include "toolkit/qt/LongTextView.h"
+#include "toolkit/shared/FocusableControl.h"
+#include "toolkit/shared/TextAnnouncer.h"
 
 #include <QFocusEvent>
 #include <QLabel>
@@ -14,6 +19,8 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+
+namespace radix::toolkit {
 
 // What the focusable controls share: their name, their state and the focus arrivals.
 template <class Widget, class Interface>
@@ -97,7 +104,7 @@ protected:
 
 private:
     std::optional<TTextAnnouncer> announcer_; // for a field that announces its texts
-    TLongTextView longText_;
+    LongTextView longText_;
     int selectionAnchor_ = 0; // where a press in a long text put the caret
 };
 
@@ -113,3 +120,5 @@ protected:
 
 // The font of a control: the form's family at the given character height, scaled to the screen.
 QFont ControlFont(const TFormWindow& form, const TFontStyle& style);
+
+} // namespace radix::toolkit

@@ -1,8 +1,10 @@
-#include "TypedCharacter.h"
+#include "toolkit/qt/TypedCharacter.h"
 
-#include "AnsiCharacters.h"
+#include "toolkit/qt/AnsiCharacters.h"
 
 #include <QKeyEvent>
+
+namespace radix::toolkit {
 
 namespace {
 
@@ -51,3 +53,5 @@ std::optional<char> TypedCharacter(const QKeyEvent& event) {
 bool InsertsTextWithoutTyping(const QKeyEvent& event) {
     return IsPrintable(event.text()) && !TypedCharacter(event);
 }
+
+} // namespace radix::toolkit

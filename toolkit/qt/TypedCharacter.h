@@ -1,8 +1,15 @@
 #pragma once
 
+#ifndef RADIX_TOOLKIT_INTERNALS
+#error                                                                                             \
+    "only the toolkit and its own tests include its back ends and shared layer; include toolkit/*.h"
+#endif
+
 #include <optional>
 
 class QKeyEvent;
+
+namespace radix::toolkit {
 
 // The 8-bit character that a key press types, or nothing for a key that types none (Delete,
 // arrows, Home, End, function keys, Alt and Meta combinations, Ctrl with a key that is no
@@ -13,3 +20,5 @@ std::optional<char> TypedCharacter(const QKeyEvent& event);
 // Whether a key press that types no character would still put text into a line edit (Alt+A,
 // Ctrl+1): such a press must not reach the field, since it typed nothing.
 bool InsertsTextWithoutTyping(const QKeyEvent& event);
+
+} // namespace radix::toolkit

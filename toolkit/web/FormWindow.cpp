@@ -1,8 +1,10 @@
-#include "FormWindow.h"
+#include "toolkit/web/FormWindow.h"
 
-#include "Form.h"
-#include "TabCycle.h"
-#include "WebControls.h"
+#include "toolkit/Form.h"
+#include "toolkit/shared/TabCycle.h"
+#include "toolkit/web/WebControls.h"
+
+namespace radix::toolkit {
 
 namespace {
 
@@ -77,3 +79,5 @@ std::unique_ptr<TNativeForm> CreateNativeForm(TEntries& entries) {
 TFormWindow& TForm::Window() const {
     return static_cast<TFormWindow&>(NativeForm());
 }
+
+} // namespace radix::toolkit

@@ -1,13 +1,20 @@
 #pragma once
 
-#include "Controls.h"
-#include "FormDescription.h"
-#include "NativeForm.h"
+#ifndef RADIX_TOOLKIT_INTERNALS
+#error                                                                                             \
+    "only the toolkit and its own tests include its back ends and shared layer; include toolkit/*.h"
+#endif
+
+#include "toolkit/Controls.h"
+#include "toolkit/FormDescription.h"
+#include "toolkit/platform/NativeForm.h"
 
 #include <emscripten/val.h>
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace radix::toolkit {
 
 class TEntries;
 
@@ -47,3 +54,5 @@ private:
     std::vector<Member> members_;
     std::vector<TWinControl*> tabCycle_;
 };
+
+} // namespace radix::toolkit

@@ -1,6 +1,8 @@
-#include "Platform.h"
+#include "toolkit/platform/Platform.h"
 
 #include <emscripten/emscripten.h>
+
+namespace radix::toolkit {
 
 namespace {
 
@@ -32,3 +34,5 @@ void AnnounceFocusOnceSettled() {
 void ShowModalBox(TBoxKind kind, const std::string& caption, const std::string& text) {
     WaitForBoxClosed(KindNumber(kind), caption.c_str(), text.c_str());
 }
+
+} // namespace radix::toolkit

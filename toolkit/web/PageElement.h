@@ -1,6 +1,13 @@
 #pragma once
 
+#ifndef RADIX_TOOLKIT_INTERNALS
+#error                                                                                             \
+    "only the toolkit and its own tests include its back ends and shared layer; include toolkit/*.h"
+#endif
+
 #include <emscripten/val.h>
+
+namespace radix::toolkit {
 
 // What the page's events ask of a control; the numbers page.js sends.
 enum class PageEvent { FocusArrived = 1, Click = 2, Typed = 3, TabKey = 4, Later = 5 };
@@ -28,3 +35,5 @@ protected:
 
     emscripten::val element_ = emscripten::val::undefined();
 };
+
+} // namespace radix::toolkit

@@ -1,8 +1,10 @@
-#include "Form.h"
-#include "Platform.h"
+#include "toolkit/Form.h"
+#include "toolkit/platform/Platform.h"
 
 #include <cctype>
 #include <emscripten/val.h>
+
+namespace radix::toolkit {
 
 // The page loads the icon and gives the window session; nothing to start.
 std::unique_ptr<TWindowSession> StartWindowSession() {
@@ -23,3 +25,5 @@ std::string ProgramFilePath() {
 std::string LowerCase(const std::string& text) {
     return emscripten::val(text).call<std::string>("toLowerCase");
 }
+
+} // namespace radix::toolkit

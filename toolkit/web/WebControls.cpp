@@ -1,9 +1,11 @@
-#include "WebControls.h"
+#include "toolkit/web/WebControls.h"
 
-#include "Dispatch.h"
+#include "toolkit/shared/Dispatch.h"
 
 #include <emscripten/emscripten.h>
 #include <utility>
+
+namespace radix::toolkit {
 
 emscripten::val CreateElement(TFormWindow& form, const TControlLayout& layout, const char* tag,
                               PageElement& owner) {
@@ -97,3 +99,5 @@ extern "C" EMSCRIPTEN_KEEPALIVE int radix_event(std::uintptr_t control, int even
     return reinterpret_cast<PageElement*>(control)->HandleEvent(static_cast<PageEvent>(event),
                                                                 code);
 }
+
+} // namespace radix::toolkit

@@ -1,14 +1,21 @@
 #pragma once
 
-#include "FocusableControl.h"
-#include "FormWindow.h"
-#include "PageElement.h"
-#include "TextAnnouncer.h"
+#ifndef RADIX_TOOLKIT_INTERNALS
+#error                                                                                             \
+    "only the toolkit and its own tests include its back ends and shared layer; include toolkit/*.h"
+#endif
+
+#include "toolkit/shared/FocusableControl.h"
+#include "toolkit/shared/TextAnnouncer.h"
+#include "toolkit/web/FormWindow.h"
+#include "toolkit/web/PageElement.h"
 
 #include <functional>
 #include <optional>
 #include <string>
 #include <type_traits>
+
+namespace radix::toolkit {
 
 // The element of a control, made by the page from the control's description.
 emscripten::val CreateElement(TFormWindow& form, const TControlLayout& layout, const char* tag,
@@ -93,3 +100,5 @@ public:
 protected:
     int HandleOwnEvent(PageEvent event, int code) override;
 };
+
+} // namespace radix::toolkit

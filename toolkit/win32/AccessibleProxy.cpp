@@ -1,7 +1,9 @@
-#include "AccessibleProxy.h"
+#include "toolkit/win32/AccessibleProxy.h"
 
 #include <oleacc.h>
 #include <utility>
+
+namespace radix::toolkit {
 
 namespace {
 
@@ -40,7 +42,7 @@ LONG SystemRole(TAccessibleRole role) {
 #pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
 class AccessibleProxy final : public IAccessible {
 public:
-    AccessibleProxy(IAccessible* standard, TAccessibleFacts facts)
+    AccessibleProxy(IAccessible* standard, AccessibilityFacts facts)
         : standard_(standard), facts_(std::move(facts)) {}
     ~AccessibleProxy() { standard_->Release(); }
     AccessibleProxy(const AccessibleProxy&) = delete;
@@ -177,7 +179,7 @@ public:
 
 private:
     IAccessible* standard_;
-    TAccessibleFacts facts_;
+    AccessibilityFacts facts_;
     ULONG references_ = 1;
 };
 #pragma GCC diagnostic pop
@@ -185,7 +187,7 @@ private:
 } // namespace
 
 LRESULT AnswerAccessibleObject(HWND window, WPARAM wParam, LPARAM lParam,
-                               const TAccessibleFacts& facts) {
+                               const AccessibilityFacts& facts) {
     if (static_cast<LONG>(lParam) != OBJID_CLIENT) {
         return 0;
     }
@@ -199,3 +201,5 @@ LRESULT AnswerAccessibleObject(HWND window, WPARAM wParam, LPARAM lParam,
     proxy->Release(); // the answer holds its own reference
     return SUCCEEDED(answer) ? answer : 0;
 }
+
+} // namespace radix::toolkit

@@ -1,5 +1,10 @@
 #pragma once
 
+#ifndef RADIX_TOOLKIT_INTERNALS
+#error                                                                                             \
+    "only the toolkit and its own tests include its back ends and shared layer; include toolkit/*.h"
+#endif
+
 // What a screen reader learns of a window through Microsoft Active Accessibility (and UI
 // Automation's bridge to it): the system's standard object for the window, with the name, role,
 // description, value and state that the form gives it in place of the system's guesses.
@@ -9,9 +14,11 @@
 #include <string>
 #include <windows.h>
 
+namespace radix::toolkit {
+
 enum class TAccessibleRole { StaticText, Text, PushButton, Alert };
 
-struct TAccessibleFacts {
+struct AccessibilityFacts {
     std::wstring Name;
     std::wstring Description; // empty: the system's
     TAccessibleRole Role;
@@ -24,4 +31,6 @@ struct TAccessibleFacts {
 // The answer to WM_GETOBJECT for the window's client object; 0 (the system's default answer) for
 // every other object.
 LRESULT AnswerAccessibleObject(HWND window, WPARAM wParam, LPARAM lParam,
-                               const TAccessibleFacts& facts);
+                               const AccessibilityFacts& facts);
+
+} // namespace radix::toolkit

@@ -1,4 +1,6 @@
-#include "Density.h"
+#include "toolkit/win32/Density.h"
+
+namespace radix::toolkit {
 
 namespace {
 
@@ -76,3 +78,5 @@ SIZE TextSize(HWND window, HFONT font, const std::wstring& text) {
     ReleaseDC(window, dc);
     return SIZE{size.right, size.bottom};
 }
+
+} // namespace radix::toolkit

@@ -2,10 +2,12 @@
 // font's text height there to its height on the designer's screen, and follow the window when
 // it moves to a monitor of another density.
 
-#include "Density.h"
-#include "FormWindow.h"
+#include "toolkit/win32/Density.h"
+#include "toolkit/win32/FormWindow.h"
 
 #include <algorithm>
+
+namespace radix::toolkit {
 
 namespace {
 
@@ -64,7 +66,7 @@ void TFormWindow::ChangeDensity(UINT density, const RECT& suggested) {
 }
 
 void TFormWindow::PlaceControl(const Member& member) {
-    const TControlPlacement& layout = member.Layout;
+    const ControlPlacement& layout = member.Layout;
     const HFONT font = Font(layout.Font);
     SendMessageW(member.Handle, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
     SIZE size{Scaled(layout.Bounds.Width), Scaled(layout.Bounds.Height)};
@@ -86,3 +88,5 @@ void TFormWindow::UpdateExtent() {
         extent_.cy = std::max<LONG>(extent_.cy, place.bottom + scrolled_.y);
     }
 }
+
+} // namespace radix::toolkit

@@ -1,9 +1,11 @@
 // Scrolling the form when its client area is smaller than its controls: by the scroll bars, by
 // the mouse wheel, and to show a control that the keyboard or a handler moved the focus to.
 
-#include "FormWindow.h"
+#include "toolkit/win32/FormWindow.h"
 
 #include <algorithm>
+
+namespace radix::toolkit {
 
 void TFormWindow::ScrollBarTo(int bar, int position) {
     SCROLLINFO info{sizeof(SCROLLINFO), SIF_RANGE | SIF_PAGE, 0, 0, 0, 0, 0};
@@ -62,3 +64,5 @@ void TFormWindow::ScrollIntoView(HWND control) {
         ScrollBarTo(SB_VERT, scrolled_.y + dy);
     }
 }
+
+} // namespace radix::toolkit

@@ -1,13 +1,15 @@
-#include "FormWindow.h"
+#include "toolkit/win32/FormWindow.h"
 
-#include "Density.h"
-#include "Dispatch.h"
-#include "Entries.h"
-#include "TabCycle.h"
-#include "WideText.h"
-#include "Win32Controls.h"
+#include "toolkit/shared/Dispatch.h"
+#include "toolkit/shared/Entries.h"
+#include "toolkit/shared/TabCycle.h"
+#include "toolkit/win32/Density.h"
+#include "toolkit/win32/WideText.h"
+#include "toolkit/win32/Win32Controls.h"
 
 #include <algorithm>
+
+namespace radix::toolkit {
 
 namespace {
 
@@ -97,7 +99,7 @@ Control& TFormWindow::Add(const TControlLayout& layout) {
         focusable = &created;
     }
     members_.push_back(Member{&created, created.Handle(), focusable,
-                              TControlPlacement{layout.Bounds, layout.Font, fitsCaption}});
+                              ControlPlacement{layout.Bounds, layout.Font, fitsCaption}});
     controls_.push_back(std::move(control));
     return created;
 }
@@ -366,3 +368,5 @@ void TFormWindow::ScrollTo(int x, int y) {
     ScrollWindowEx(handle_, dx, dy, nullptr, nullptr, nullptr, nullptr,
                    SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
 }
+
+} // namespace radix::toolkit

@@ -1,7 +1,12 @@
 #pragma once
 
-#include "FormDescription.h"
-#include "NativeForm.h"
+#ifndef RADIX_TOOLKIT_INTERNALS
+#error                                                                                             \
+    "only the toolkit and its own tests include its back ends and shared layer; include toolkit/*.h"
+#endif
+
+#include "toolkit/FormDescription.h"
+#include "toolkit/platform/NativeForm.h"
 
 #include <functional>
 #include <map>
@@ -11,13 +16,15 @@
 #include <vector>
 #include <windows.h>
 
+namespace radix::toolkit {
+
 class TControl;
 class TEntries;
 class TWinControl;
 
 // What the form needs to place a control again at another screen density: its designed place
 // and size, its font, and whether it sizes itself to its caption.
-struct TControlPlacement {
+struct ControlPlacement {
     TBounds Bounds;
     TFontStyle Font;
     bool FitsCaption;
@@ -77,7 +84,7 @@ private:
         TControl* Control;
         HWND Handle;
         TWinControl* Focusable;
-        TControlPlacement Layout;
+        ControlPlacement Layout;
     };
 
     // The window's own message that runs the tasks queued for later.
@@ -136,3 +143,5 @@ private:
 
 // Registers the window class of the forms, with the application's icon MAINICON.
 void RegisterFormClass();
+
+} // namespace radix::toolkit

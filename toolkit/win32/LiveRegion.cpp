@@ -1,6 +1,8 @@
-#include "LiveRegion.h"
+#include "toolkit/win32/LiveRegion.h"
 
 #include <oleacc.h>
+
+namespace radix::toolkit {
 
 namespace {
 
@@ -58,3 +60,5 @@ void UnmarkLiveRegion(HWND control) {
 void ReportLiveRegionChanged(HWND control) {
     NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, control, OBJID_CLIENT, CHILDID_SELF);
 }
+
+} // namespace radix::toolkit

@@ -1,16 +1,18 @@
-#include "MessageBoxes.h"
+#include "toolkit/win32/MessageBoxes.h"
 
-#include "AccessibleProxy.h"
-#include "Density.h"
-#include "FormWindow.h"
-#include "MessageDlg.h"
-#include "Platform.h"
-#include "WideText.h"
+#include "toolkit/MessageDlg.h"
+#include "toolkit/platform/Platform.h"
+#include "toolkit/win32/AccessibleProxy.h"
+#include "toolkit/win32/Density.h"
+#include "toolkit/win32/FormWindow.h"
+#include "toolkit/win32/WideText.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <vector>
+
+namespace radix::toolkit {
 
 namespace {
 
@@ -123,8 +125,8 @@ INT_PTR CALLBACK BoxProcedure(HWND box, UINT message, WPARAM wParam, LPARAM lPar
         // To a screen reader the box is an alert: its caption is the name, its text the value.
         if (const auto* content =
                 reinterpret_cast<const BoxContent*>(GetWindowLongPtrW(box, DWLP_USER))) {
-            const TAccessibleFacts facts{content->Caption, L"",   TAccessibleRole::Alert,
-                                         content->Text,    false, nullptr};
+            const AccessibilityFacts facts{content->Caption, L"",   TAccessibleRole::Alert,
+                                           content->Text,    false, nullptr};
             if (const LRESULT answer = AnswerAccessibleObject(box, wParam, lParam, facts)) {
                 SetWindowLongPtrW(box, DWLP_MSGRESULT, answer);
                 return TRUE;
@@ -214,3 +216,5 @@ void ShowModalBox(TBoxKind kind, const std::string& caption, const std::string& 
                             reinterpret_cast<LPCDLGTEMPLATEW>(boxTemplate.data()), owner.Window(),
                             BoxProcedure, reinterpret_cast<LPARAM>(&content));
 }
+
+} // namespace radix::toolkit

@@ -1,9 +1,16 @@
 #pragma once
 
-#include "MessageBox.h"
+#ifndef RADIX_TOOLKIT_INTERNALS
+#error                                                                                             \
+    "only the toolkit and its own tests include its back ends and shared layer; include toolkit/*.h"
+#endif
+
+#include "toolkit/shared/Boxes.h"
 
 #include <string>
 #include <windows.h>
+
+namespace radix::toolkit {
 
 // The window that owns a modal box: the active window when the box opens, else the visible form,
 // which the box disables while it is open. When the box has closed the owner is active again, so
@@ -20,3 +27,5 @@ public:
 private:
     HWND window_;
 };
+
+} // namespace radix::toolkit

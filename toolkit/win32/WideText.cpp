@@ -1,6 +1,8 @@
-#include "WideText.h"
+#include "toolkit/win32/WideText.h"
 
 #include <windows.h>
+
+namespace radix::toolkit {
 
 namespace {
 
@@ -56,3 +58,5 @@ std::optional<wchar_t> WideFromAnsi(char code) {
     }
     return character;
 }
+
+} // namespace radix::toolkit

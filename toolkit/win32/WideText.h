@@ -1,9 +1,16 @@
 #pragma once
 
+#ifndef RADIX_TOOLKIT_INTERNALS
+#error                                                                                             \
+    "only the toolkit and its own tests include its back ends and shared layer; include toolkit/*.h"
+#endif
+
 // The toolkit's texts are UTF-8; Win32's wide functions take UTF-16.
 
 #include <optional>
 #include <string>
+
+namespace radix::toolkit {
 
 std::wstring WideFromUtf8(const std::string& text);
 std::string Utf8FromWide(const std::wstring& text);
@@ -14,3 +21,5 @@ char AnsiFromWide(wchar_t character);
 
 // The character of a Windows-1251 code, or nothing for the one unassigned code (0x98).
 std::optional<wchar_t> WideFromAnsi(char code);
+
+} // namespace radix::toolkit

@@ -1,10 +1,12 @@
-#include "Form.h"
-#include "FormWindow.h"
-#include "Platform.h"
-#include "WideText.h"
+#include "toolkit/Form.h"
+#include "toolkit/platform/Platform.h"
+#include "toolkit/win32/FormWindow.h"
+#include "toolkit/win32/WideText.h"
 
 #include <objbase.h>
 #include <windows.h>
+
+namespace radix::toolkit {
 
 namespace {
 
@@ -85,3 +87,5 @@ std::string LowerCase(const std::string& text) {
     CharLowerBuffW(wide.data(), static_cast<DWORD>(wide.size()));
     return Utf8FromWide(wide);
 }
+
+} // namespace radix::toolkit

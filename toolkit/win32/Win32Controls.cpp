@@ -1,9 +1,11 @@
-#include "Win32Controls.h"
+#include "toolkit/win32/Win32Controls.h"
 
-#include "Density.h"
-#include "Dispatch.h"
-#include "LiveRegion.h"
-#include "WideText.h"
+#include "toolkit/shared/Dispatch.h"
+#include "toolkit/win32/Density.h"
+#include "toolkit/win32/LiveRegion.h"
+#include "toolkit/win32/WideText.h"
+
+namespace radix::toolkit {
 
 std::string WindowText(HWND window) {
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
@@ -21,8 +23,8 @@ Win32Label::Win32Label(TFormWindow& form, const TControlLayout& layout)
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-TAccessibleFacts Win32Label::AccessibleFacts() const {
-    TAccessibleFacts facts = Win32Control::AccessibleFacts();
+AccessibilityFacts Win32Label::AccessibleFacts() const {
+    AccessibilityFacts facts = Win32Control::AccessibleFacts();
     if (OnClick) {
         // Pressed as a mouse click would press it, once the screen reader's call has returned.
         HWND label = Handle();
@@ -126,3 +128,5 @@ LRESULT Win32Button::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     return Win32WinControl::Receive(message, wParam, lParam);
 }
+
+} // namespace radix::toolkit

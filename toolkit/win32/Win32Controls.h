@@ -1,15 +1,22 @@
 #pragma once
 
-#include "AccessibleProxy.h"
-#include "Controls.h"
-#include "FocusableControl.h"
-#include "FormWindow.h"
-#include "TextAnnouncer.h"
-#include "WideText.h"
+#ifndef RADIX_TOOLKIT_INTERNALS
+#error                                                                                             \
+    "only the toolkit and its own tests include its back ends and shared layer; include toolkit/*.h"
+#endif
+
+#include "toolkit/Controls.h"
+#include "toolkit/shared/FocusableControl.h"
+#include "toolkit/shared/TextAnnouncer.h"
+#include "toolkit/win32/AccessibleProxy.h"
+#include "toolkit/win32/FormWindow.h"
+#include "toolkit/win32/WideText.h"
 
 #include <optional>
 #include <string>
 #include <windows.h>
+
+namespace radix::toolkit {
 
 // The whole text of a window.
 std::string WindowText(HWND window);
@@ -59,14 +66,14 @@ protected:
 
     virtual TAccessibleRole AccessibleRole() const = 0;
     // What a screen reader tells of the control: the form's name for it, or its caption.
-    virtual TAccessibleFacts AccessibleFacts() const {
-        return TAccessibleFacts{accessibleName_.empty() ? WideFromUtf8(WindowText(handle_))
-                                                        : accessibleName_,
-                                accessibleDescription_,
-                                AccessibleRole(),
-                                std::nullopt,
-                                readOnly_,
-                                nullptr};
+    virtual AccessibilityFacts AccessibleFacts() const {
+        return AccessibilityFacts{accessibleName_.empty() ? WideFromUtf8(WindowText(handle_))
+                                                          : accessibleName_,
+                                  accessibleDescription_,
+                                  AccessibleRole(),
+                                  std::nullopt,
+                                  readOnly_,
+                                  nullptr};
     }
 
     TFormWindow& form_;
@@ -166,7 +173,7 @@ protected:
     TAccessibleRole AccessibleRole() const override {
         return OnClick ? TAccessibleRole::PushButton : TAccessibleRole::StaticText;
     }
-    TAccessibleFacts AccessibleFacts() const override;
+    AccessibilityFacts AccessibleFacts() const override;
 
 private:
     bool pressed_ = false;
@@ -206,3 +213,5 @@ template <class Interface>
 std::wstring Win32Control<Interface>::WideCaption(const TControlLayout& layout) {
     return layout.Caption != nullptr ? std::wstring(WideFromUtf8(layout.Caption)) : std::wstring();
 }
+
+} // namespace radix::toolkit

@@ -1,5 +1,7 @@
-#include "Form.h"
-#include "FormWindow.h"
+#include "toolkit/Form.h"
+#include "toolkit/win32/FormWindow.h"
+
+namespace radix::toolkit {
 
 std::unique_ptr<TNativeForm> CreateNativeForm(TEntries& entries) {
     return std::make_unique<TFormWindow>(entries);
@@ -8,3 +10,5 @@ std::unique_ptr<TNativeForm> CreateNativeForm(TEntries& entries) {
 TFormWindow& TForm::Window() const {
     return static_cast<TFormWindow&>(NativeForm());
 }
+
+} // namespace radix::toolkit

@@ -1,0 +1,233 @@
+// What assistive technology is told while the window is used: the events that Qt hands its
+// accessibility bridge. Qt delivers them only while a bridge is active, which needs an X display
+// and an AT-SPI bus with accessibility switched on (on-a11y-bus.sh provides both); without one
+// every test here fails in SetUp.
+
+#include "tests/qt/WindowFixture.h"
+#include "toolkit/qt/MessageBoxes.h"
+
+#include <QAccessible>
+#include <QPointer>
+#include <QTimer>
+#include <functional>
+
+using namespace radix::toolkit;
+
+namespace {
+
+struct HeardEvent {
+    QAccessible::Event Type = QAccessible::InvalidEvent;
+    QPointer<QObject> Object;
+    QString Inserted; // for a text insertion or update: the text put in
+    // For an object shown: its role, name and description as they were then.
+    QAccessible::Role Role = QAccessible::NoRole;
+    QString Name;
+    QString Description;
+};
+
+// Qt's update handler is a plain function, so what it records lives here, for the one test that
+// runs at a time.
+std::vector<HeardEvent> heard;
+
+void Record(QAccessibleEvent* event) {
+    HeardEvent entry;
+    entry.Type = event->type();
+    entry.Object = event->object();
+    if (event->type() == QAccessible::TextInserted) {
+        entry.Inserted = static_cast<QAccessibleTextInsertEvent*>(event)->textInserted();
+    } else if (event->type() == QAccessible::TextUpdated) {
+        entry.Inserted = static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted();
+    } else if (event->type() == QAccessible::ObjectShow) {
+        if (QAccessibleInterface* shown = event->accessibleInterface()) {
+            entry.Role = shown->role();
+            entry.Name = shown->text(QAccessible::Name);
+            entry.Description = shown->text(QAccessible::Description);
+        }
+    }
+    heard.push_back(entry);
+}
+
+class AccessibilityEventsTest : public WindowTest {
+protected:
+    void SetUp() override {
+        // The bridge learns from the bus that accessibility is on a moment after start-up.
+        ASSERT_TRUE(QTest::qWaitFor(&QAccessible::isActive, 5000))
+            << "no accessibility bridge: run on an X display with an AT-SPI bus";
+        WindowTest::SetUp();
+        heard.clear();
+        previous_ = QAccessible::installUpdateHandler(&Record);
+    }
+    void TearDown() override {
+        QAccessible::installUpdateHandler(previous_);
+        heard.clear();
+        WindowTest::TearDown();
+    }
+
+    // The control that the last focus event named; "" when none was sent.
+    static std::string LastFocusNamed() {
+        for (auto event = heard.rbegin(); event != heard.rend(); ++event) {
+            if (event->Type == QAccessible::Focus) {
+                const auto* control = dynamic_cast<const TControl*>(event->Object.data());
+                return control != nullptr ? control->Name() : "(not a control)";
+            }
+        }
+        return "";
+    }
+
+    // Lets every event that is already on its way arrive.
+    static void Settle() {
+        for (int round = 0; round < 5; ++round) {
+            QTest::qWait(20);
+        }
+    }
+
+private:
+    QAccessible::UpdateHandler previous_ = nullptr;
+};
+
+// Closes every real box by Enter as soon as it is open, while it lives.
+class BoxCloser {
+public:
+    BoxCloser() {
+        QObject::connect(&poll_, &QTimer::timeout, [this] {
+            if (auto* box = dynamic_cast<MessageBoxDialog*>(QApplication::activeModalWidget())) {
+                ++closed;
+                QTest::keyClick(box, Qt::Key_Return);
+            }
+        });
+        poll_.start(0);
+    }
+
+    int closed = 0;
+
+private:
+    QTimer poll_;
+};
+
+void PressTab() {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+}
+
+void ClickOn(TControl* control) {
+    QTest::mouseClick(dynamic_cast<QWidget*>(control), Qt::LeftButton);
+}
+
+struct BoxThenFocusCase {
+    const char* Name;
+    const char* SourceBase;
+    const char* TargetBase;
+    // What the user does once Button21 has the focus and the texts are in.
+    std::function<void(TForm1&)> Act;
+    const char* Focus;
+};
+
+void PrintTo(const BoxThenFocusCase& row, std::ostream* out) {
+    *out << row.Name;
+}
+
+class BoxThenFocusTest : public AccessibilityEventsTest,
+                         public ::testing::WithParamInterface<BoxThenFocusCase> {};
+
+} // namespace
+
+// Whatever box an action opened, once it is closed the last focus event names the control that
+// has the focus: a screen reader announces the field the caret is in.
+TEST_P(BoxThenFocusTest, LastFocusEventNamesTheFocusedControl) {
+    Application.SetBoxAnswerer({});
+    Click(form->Button21); // the form cleared; Tab from here wraps to the number field
+    LineEditOf(form->Edit2).setText(GetParam().SourceBase);
+    LineEditOf(form->Edit3).setText(GetParam().TargetBase);
+    BoxCloser closer;
+    GetParam().Act(*form);
+    ASSERT_TRUE(QTest::qWaitFor([] { return FocusName() == GetParam().Focus; }, 2000))
+        << "focus on '" << FocusName() << "'";
+    Settle();
+    EXPECT_EQ(closer.closed, 1);
+    EXPECT_EQ(FocusName(), GetParam().Focus);
+    EXPECT_EQ(LastFocusNamed(), GetParam().Focus);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, BoxThenFocusTest,
+    ::testing::Values(BoxThenFocusCase{"TabIntoTheNumberWithoutSourceBase", "", "",
+                                       [](TForm1&) { PressTab(); }, "Edit2"},
+                      BoxThenFocusCase{"TabIntoTheNumberWithSourceBase17", "17", "",
+                                       [](TForm1&) { PressTab(); }, "Edit2"},
+                      BoxThenFocusCase{"TabIntoTheNumberWithAnOverlongSourceBase", "99999999999",
+                                       "", [](TForm1&) { PressTab(); }, "Edit1"},
+                      BoxThenFocusCase{"ConvertWithTargetBase1", "10", "1",
+                                       [](TForm1& form) { ClickOn(form.Button17); }, "Edit3"},
+                      BoxThenFocusCase{"Credits", "10", "",
+                                       [](TForm1& form) { ClickOn(form.Label10); }, "Button21"}),
+    [](const ::testing::TestParamInfo<BoxThenFocusCase>& row) { return row.param.Name; });
+
+namespace {
+
+struct ResultCase {
+    const char* Name;
+    const char* Number;
+    const char* SourceBase;
+    const char* TargetBase;
+    const char* Precision;
+    const char* Result; // the text of the result field afterwards
+    std::vector<QString> Announced;
+};
+
+void PrintTo(const ResultCase& row, std::ostream* out) {
+    *out << row.Name;
+}
+
+class ResultAnnouncedTest : public AccessibilityEventsTest,
+                            public ::testing::WithParamInterface<ResultCase> {};
+
+} // namespace
+
+// A written result is read out where the focus is, on the convert button: a notification about the
+// result field, which a screen reader presents as it appears, once per conversion and with the
+// final text. The field itself reports its new text too.
+TEST_P(ResultAnnouncedTest, AsANotificationOfTheResultField) {
+    LineEditOf(form->Edit1).setText(GetParam().Number);
+    LineEditOf(form->Edit2).setText(GetParam().SourceBase);
+    LineEditOf(form->Edit3).setText(GetParam().TargetBase);
+    LineEditOf(form->Edit4).setText(GetParam().Precision);
+    heard.clear();
+    Click(form->Button17);
+    Settle();
+    ASSERT_EQ(form->Edit5->Text(), GetParam().Result);
+    std::vector<QString> announced;
+    bool resultFieldReported = false;
+    for (const HeardEvent& event : heard) {
+        if (event.Type == QAccessible::ObjectShow && event.Role == QAccessible::Notification) {
+            EXPECT_EQ(event.Name, "Переведённое число");
+            announced.push_back(event.Description);
+        }
+        if (event.Object == &WidgetOf(form->Edit5) && !event.Inserted.isEmpty()) {
+            EXPECT_EQ(event.Inserted, GetParam().Result);
+            resultFieldReported = true;
+        }
+    }
+    EXPECT_EQ(announced, GetParam().Announced);
+    EXPECT_EQ(resultFieldReported, !GetParam().Announced.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Conversions, ResultAnnouncedTest,
+    ::testing::Values(
+        ResultCase{"TwelveAndAHalfInBinary", "12,5", "10", "2", "4", "1100,1", {"1100,1"}},
+        ResultCase{"AllDefaults", "", "", "", "", "0", {"0"}},
+        ResultCase{"WrongTargetBaseWritesNothing", "5", "10", "17", "0", "", {}}),
+    [](const ::testing::TestParamInfo<ResultCase>& row) { return row.param.Name; });
+
+TEST_F(AccessibilityEventsTest, ClearingTheFormAnnouncesNothing) {
+    LineEditOf(form->Edit1).setText("10");
+    Click(form->Button17);
+    Settle();
+    ASSERT_EQ(form->Edit5->Text(), "10");
+    heard.clear();
+    Click(form->Button21);
+    Settle();
+    ASSERT_EQ(form->Edit5->Text(), "");
+    for (const HeardEvent& event : heard) {
+        EXPECT_NE(event.Role, QAccessible::Notification) << event.Description.toStdString();
+    }
+}

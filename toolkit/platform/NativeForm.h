@@ -1,0 +1,50 @@
+#pragma once
+
+#ifndef RADIX_TOOLKIT_INTERNALS
+#error                                                                                             \
+    "only the toolkit and its own tests include its back ends and shared layer; include toolkit/*.h"
+#endif
+
+// What a back end implements for a form: its top-level window and native controls. The shared
+// form (Form.h) builds the controls through it, keeps the entries and the tab order, and drives it.
+
+#include "toolkit/FormDescription.h"
+
+#include <memory>
+#include <span>
+
+namespace radix::toolkit {
+
+class TEntries;
+class TWinControl;
+
+class TNativeForm {
+public:
+    virtual ~TNativeForm() = default;
+
+    // Creates the top-level window, still hidden, with the form's caption, font, place and size.
+    virtual void SetProperties(const TFormProperties& properties) = 0;
+
+    // Creates a native control at its layout, owned by the window. A focusable control reports
+    // the focus arriving at it to the form's entries and moves its native focus when asked.
+    virtual TLabel& CreateLabel(const TControlLayout& layout) = 0;
+    virtual TEdit& CreateEdit(const TControlLayout& layout) = 0;
+    virtual TButton& CreateButton(const TControlLayout& layout) = 0;
+
+    // Once every control exists: the controls that Tab visits, in order; the scrolled extent.
+    virtual void FinishBuild(std::span<TWinControl* const> tabCycle) = 0;
+
+    // Shows the window at its designed place and size and activates it; the first activation
+    // enters the active control (none when null).
+    virtual void ShowDesigned(TWinControl* activeControl) = 0;
+
+protected:
+    TNativeForm() = default;
+    TNativeForm(const TNativeForm&) = default;
+    TNativeForm& operator=(const TNativeForm&) = default;
+};
+
+// The back end's window of a form whose entries are kept in `entries`.
+std::unique_ptr<TNativeForm> CreateNativeForm(TEntries& entries);
+
+} // namespace radix::toolkit
