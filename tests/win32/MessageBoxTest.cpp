@@ -12,6 +12,8 @@
 #include <string>
 #include <windows.h>
 
+using namespace radix::toolkit;
+
 namespace {
 
 struct Seen {

@@ -115,15 +115,23 @@ TEXTMETRICW FormFont::Metrics() const {
     return metrics;
 }
 
+// From the font's own table of character widths, not through DrawTextW, the call the program
+// lays its captions out with: a fault in that layout then shows here. The face is a bitmap font
+// without kerning, so a line is as wide as its characters' advances added up.
 SIZE FormFont::TextSize(const std::wstring& text) const {
     HDC screen = GetDC(nullptr);
     const HGDIOBJ previous = SelectObject(screen, font_);
-    RECT size{0, 0, 0, 0};
-    DrawTextW(screen, text.c_str(), static_cast<int>(text.size()), &size,
-              DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+    LONG width = 0;
+    for (const wchar_t character : text) {
+        INT advance = 0;
+        GetCharWidth32W(screen, character, character, &advance);
+        width += advance;
+    }
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(screen, &metrics);
     SelectObject(screen, previous);
     ReleaseDC(nullptr, screen);
-    return SIZE{size.right, size.bottom};
+    return SIZE{width, metrics.tmHeight};
 }
 
 int FormTextHeightAt(int density) {

@@ -108,7 +108,8 @@ public:
     FormFont& operator=(const FormFont&) = delete;
 
     TEXTMETRICW Metrics() const;
-    // The size of one line of text.
+    // The size of one line of text: its characters' advance widths added up, by the height of
+    // the font's line.
     SIZE TextSize(const std::wstring& text) const;
 
 private:

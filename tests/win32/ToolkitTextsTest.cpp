@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+using namespace radix::toolkit;
+
 namespace {
 
 struct TitleCase {

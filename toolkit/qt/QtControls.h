@@ -1,8 +1,7 @@
 #pragma once
 
 #ifndef RADIX_TOOLKIT_INTERNALS
-#error                                                                                             \
-    "only the toolkit and its own tests include its back ends and shared layer; include toolkit/*.h"
+#error "private to the toolkit: include the form library's headers, toolkit/*.h"
 #endif
 
 #include "toolkit/qt/Accessibility.h"
