@@ -1,8 +1,6 @@
 #pragma once
 
-#ifndef RADIX_TOOLKIT_INTERNALS
-#error "private to the toolkit: include the form library's headers, toolkit/*.h"
-#endif
+#include "toolkit/shared/ToolkitOnly.h"
 
 // What a back end implements for a form: its top-level window and native controls. The shared
 // form (Form.h) builds the controls through it, keeps the entries and the tab order, and drives it.

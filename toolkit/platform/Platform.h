@@ -1,8 +1,6 @@
 #pragma once
 
-#ifndef RADIX_TOOLKIT_INTERNALS
-#error "private to the toolkit: include the form library's headers, toolkit/*.h"
-#endif
+#include "toolkit/shared/ToolkitOnly.h"
 
 // What the shared layer asks of a back end beyond its forms and controls (NativeForm.h,
 // Entries.h): the window session, the event loop, the program file, lower case, the modal box.

@@ -1,11 +1,8 @@
 #pragma once
 
-#ifndef RADIX_TOOLKIT_INTERNALS
-#error "private to the toolkit: include the form library's headers, toolkit/*.h"
-#endif
-
 #include "toolkit/FormDescription.h"
 #include "toolkit/platform/NativeForm.h"
+#include "toolkit/shared/ToolkitOnly.h"
 
 #include <QRect>
 #include <QWidget>

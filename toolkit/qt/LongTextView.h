@@ -1,8 +1,6 @@
 #pragma once
 
-#ifndef RADIX_TOOLKIT_INTERNALS
-#error "private to the toolkit: include the form library's headers, toolkit/*.h"
-#endif
+#include "toolkit/shared/ToolkitOnly.h"
 
 #include <QPoint>
 

@@ -1,14 +1,11 @@
 #pragma once
 
-#ifndef RADIX_TOOLKIT_INTERNALS
-#error "private to the toolkit: include the form library's headers, toolkit/*.h"
-#endif
-
 #include "toolkit/qt/Accessibility.h"
 #include "toolkit/qt/FormWindow.h"
 #include "toolkit/qt/LongTextView.h"
 #include "toolkit/shared/FocusableControl.h"
 #include "toolkit/shared/TextAnnouncer.h"
+#include "toolkit/shared/ToolkitOnly.h"
 
 #include <QFocusEvent>
 #include <QLabel>

@@ -1,8 +1,6 @@
 #pragma once
 
-#ifndef RADIX_TOOLKIT_INTERNALS
-#error "private to the toolkit: include the form library's headers, toolkit/*.h"
-#endif
+#include "toolkit/shared/ToolkitOnly.h"
 
 // When a focus arrival is an entry. A form keeps the control it entered last: the focus arriving
 // at that control again (a box closing, the form activated again) is no entry; arriving at any

@@ -1,8 +1,6 @@
 #pragma once
 
-#ifndef RADIX_TOOLKIT_INTERNALS
-#error "private to the toolkit: include the form library's headers, toolkit/*.h"
-#endif
+#include "toolkit/shared/ToolkitOnly.h"
 
 // The shared part of a back end's edit field or button: SetFocus and Focused by the form's entry
 // rule. The back end adds the native control and reports the focus arriving at it.

@@ -1,8 +1,6 @@
 #pragma once
 
-#ifndef RADIX_TOOLKIT_INTERNALS
-#error "private to the toolkit: include the form library's headers, toolkit/*.h"
-#endif
+#include "toolkit/shared/ToolkitOnly.h"
 
 // The rule for a field that reads out to the user each text the program writes into it (the result
 // of a command): the text is told to assistive technology once the event being handled is done,

@@ -1,12 +1,9 @@
 #pragma once
 
-#ifndef RADIX_TOOLKIT_INTERNALS
-#error "private to the toolkit: include the form library's headers, toolkit/*.h"
-#endif
-
 #include "toolkit/Controls.h"
 #include "toolkit/FormDescription.h"
 #include "toolkit/platform/NativeForm.h"
+#include "toolkit/shared/ToolkitOnly.h"
 
 #include <emscripten/val.h>
 #include <memory>

@@ -1,11 +1,8 @@
 #pragma once
 
-#ifndef RADIX_TOOLKIT_INTERNALS
-#error "private to the toolkit: include the form library's headers, toolkit/*.h"
-#endif
-
 #include "toolkit/shared/FocusableControl.h"
 #include "toolkit/shared/TextAnnouncer.h"
+#include "toolkit/shared/ToolkitOnly.h"
 #include "toolkit/web/FormWindow.h"
 #include "toolkit/web/PageElement.h"
 

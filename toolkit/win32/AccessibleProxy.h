@@ -1,8 +1,6 @@
 #pragma once
 
-#ifndef RADIX_TOOLKIT_INTERNALS
-#error "private to the toolkit: include the form library's headers, toolkit/*.h"
-#endif
+#include "toolkit/shared/ToolkitOnly.h"
 
 // What a screen reader learns of a window through Microsoft Active Accessibility (and UI
 // Automation's bridge to it): the system's standard object for the window, with the name, role,

@@ -1,8 +1,6 @@
 #pragma once
 
-#ifndef RADIX_TOOLKIT_INTERNALS
-#error "private to the toolkit: include the form library's headers, toolkit/*.h"
-#endif
+#include "toolkit/shared/ToolkitOnly.h"
 
 // The density of the screens in dots per inch, per monitor where the system tells it (Windows 10
 // from 1607 on), the system's one density before that. The functions are looked up at run time,

@@ -1,8 +1,6 @@
 #pragma once
 
-#ifndef RADIX_TOOLKIT_INTERNALS
-#error "private to the toolkit: include the form library's headers, toolkit/*.h"
-#endif
+#include "toolkit/shared/ToolkitOnly.h"
 
 // A live region: a control whose new text a screen reader reads out when the control says it
 // changed, without the focus going there (UI Automation's LiveSetting, reached from Active

@@ -1,10 +1,7 @@
 #pragma once
 
-#ifndef RADIX_TOOLKIT_INTERNALS
-#error "private to the toolkit: include the form library's headers, toolkit/*.h"
-#endif
-
 #include "toolkit/shared/Boxes.h"
+#include "toolkit/shared/ToolkitOnly.h"
 
 #include <string>
 #include <windows.h>

@@ -1,12 +1,9 @@
 #pragma once
 
-#ifndef RADIX_TOOLKIT_INTERNALS
-#error "private to the toolkit: include the form library's headers, toolkit/*.h"
-#endif
-
 #include "toolkit/Controls.h"
 #include "toolkit/shared/FocusableControl.h"
 #include "toolkit/shared/TextAnnouncer.h"
+#include "toolkit/shared/ToolkitOnly.h"
 #include "toolkit/win32/AccessibleProxy.h"
 #include "toolkit/win32/FormWindow.h"
 #include "toolkit/win32/WideText.h"
