@@ -1,8 +1,8 @@
 // Keeps the page working offline after its first visit: every file of the site is stored at
 // install; a request goes to the network first and falls back to the stored copy.
 const cacheName = 'radix-@PROJECT_VERSION@';
-const siteFiles = ['./', 'index.html', 'radix.js', 'radix.wasm', 'manifest.webmanifest', 'radix.svg',
-                   'radix-192.png', 'radix-256.png'];
+const siteFiles = ['./', 'index.html', 'radix.css', 'radix.js', 'offline.js', 'radix.wasm',
+                   'manifest.webmanifest', 'radix.svg', 'radix-192.png', 'radix-256.png'];
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(cacheName).then((cache) => cache.addAll(siteFiles))

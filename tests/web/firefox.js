@@ -33,6 +33,29 @@ async function expectBox(page, caption, text) {
 }
 
 const scenarios = [
+  ['the page runs under its policy: an inline script and another origin\'s script are refused',
+   async (page, server, response, faults) => {
+     const inHead = await page.$eval('meta[http-equiv="Content-Security-Policy"]', (meta) => meta.content);
+     assert.equal(response.headers()['content-security-policy'], `${inHead}; frame-ancestors 'none'`);
+     const refused = await page.evaluate(async () => {
+       const inline = document.createElement('script');
+       inline.textContent = 'window.inlineRan = true;';
+       document.body.append(inline);
+       const foreign = document.createElement('script');
+       foreign.src = 'http://localhost:9/foreign.js';
+       const stopped = new Promise((done) => { foreign.onerror = done; });
+       document.body.append(foreign);
+       await stopped;
+       await new Promise((later) => setTimeout(later, 100));
+       const seen = [...new Set(window.refusedByPolicy)].sort();
+       window.refusedByPolicy = [];
+       return {inlineRan: window.inlineRan === true, seen};
+     });
+     assert.deepEqual(refused, {inlineRan: false, seen: ['script-src-elem']});
+     // Firefox tells of each refusal as a page error; those were asked for here.
+     assert.ok(faults.length > 0 && faults.every((fault) => /Content-Security-Policy/.test(fault)), faults.join('\n'));
+     faults.length = 0;
+   }],
   ['start state: caption, focus in Edit2, keys A to F and the comma disabled', async (page) => {
     assert.equal(await page.title(), 'Перевод из одной системы счисления в другую');
     assert.equal(await focused(page), 'Edit2');
@@ -163,10 +186,17 @@ async function main() {
       page.on('pageerror', (error) => faults.push(`page error: ${error.message}`));
       try {
         await page.setViewport(viewport);
-        await page.goto(server.url);
+        // What the page's policy refused, as the page itself learns it.
+        await page.evaluateOnNewDocument(() => {
+          window.refusedByPolicy = [];
+          document.addEventListener('securitypolicyviolation',
+                                    (event) => window.refusedByPolicy.push(event.effectiveDirective));
+        });
+        const response = await page.goto(server.url);
         await page.waitForFunction(() => document.activeElement && document.activeElement.id === 'Edit2');
-        await run(page, server);
+        await run(page, server, response, faults);
         assert.deepEqual(faults, []);
+        assert.deepEqual(await page.evaluate(() => window.refusedByPolicy), [], 'refused by the policy');
         console.log(`ok   ${name}`);
       } catch (error) {
         failed += 1;

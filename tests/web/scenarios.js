@@ -33,9 +33,15 @@ async function openPage(browser, url, options = {}) {
     if (message.type() === 'error') faults.push(`console error: ${message.text()}`);
   });
   page.on('requestfailed', (request) => faults.push(`request failed: ${request.url()}`));
-  await page.goto(url);
+  // What the page's policy refused, as the page itself learns it.
+  await page.addInitScript(() => {
+    window.refusedByPolicy = [];
+    document.addEventListener('securitypolicyviolation',
+                              (event) => window.refusedByPolicy.push(event.effectiveDirective));
+  });
+  const response = await page.goto(url);
   await page.waitForFunction(() => document.activeElement && document.activeElement.id === 'Edit2');
-  return {context, page, faults};
+  return {context, page, faults, response};
 }
 
 const focused = (page) => page.evaluate(() => document.activeElement && document.activeElement.id);
@@ -72,6 +78,36 @@ async function clickKeys(page, captions) {
 }
 
 const scenarios = [
+  ['the page runs under its policy: no inline script, no code from text, nothing from elsewhere',
+   async ({page, faults, response}) => {
+     const header = response.headers()['content-security-policy'];
+     const inHead = await page.locator('meta[http-equiv="Content-Security-Policy"]').getAttribute('content');
+     assert.equal(header, `${inHead}; frame-ancestors 'none'`);
+     assert.doesNotMatch(header, /'unsafe-inline'|'unsafe-eval'|\*|https?:/);
+     assert.deepEqual(await page.evaluate(() => window.refusedByPolicy), [], 'refused while starting');
+     const refused = await page.evaluate(async () => {
+       const inline = document.createElement('script');
+       inline.textContent = 'window.inlineRan = true;';
+       document.body.append(inline);
+       const foreign = document.createElement('script');
+       foreign.src = 'http://localhost:9/foreign.js';
+       const stopped = new Promise((done) => { foreign.onerror = done; });
+       document.body.append(foreign);
+       await stopped;
+       let fromText = 'ran';
+       try { eval('1'); } catch (error) { fromText = error.name; }
+       await new Promise((later) => setTimeout(later, 100));
+       return {inlineRan: window.inlineRan === true, fromText,
+               refused: [...new Set(window.refusedByPolicy)].sort()};
+     });
+     assert.deepEqual(refused, {inlineRan: false, fromText: 'EvalError',
+                                refused: ['script-src', 'script-src-elem']});
+     // The page's console tells of each refusal; those were asked for here.
+     assert.ok(faults.some((fault) => /inline script violates/.test(fault)), faults.join('\n'));
+     assert.ok(faults.some((fault) => /foreign\.js' violates/.test(fault)), faults.join('\n'));
+     faults.splice(0, faults.length, ...faults.filter((fault) => !/Content Security Policy|foreign\.js/.test(fault)));
+     await page.evaluate(() => { window.refusedByPolicy = []; });
+   }],
   ['start state: caption, focus in Edit2, keys A to F and the comma disabled', async ({page}) => {
     assert.equal(await page.title(), Title);
     assert.equal(await page.locator('.radix-form .radix-title').innerText(), Title);
@@ -345,6 +381,7 @@ async function main() {
       try {
         await run(opened);
         assert.deepEqual(opened.faults, []);
+        assert.deepEqual(await opened.page.evaluate(() => window.refusedByPolicy), [], 'refused by the policy');
         console.log(`ok   ${name}`);
       } catch (error) {
         failed += 1;
