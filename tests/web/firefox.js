@@ -7,7 +7,8 @@ const assert = require('assert/strict');
 const path = require('path');
 const puppeteer = require('puppeteer-core');
 const {serveSite} = require('../../scripts/site-server');
-const {untilServiceWorkerControls} = require('./page-steps');
+const {untilServiceWorkerControls, pressesKeepingFocus, pressKeepingFocusName, pressKeepingFocus} =
+    require('./page-steps');
 
 const [siteDir, shotDir] = process.argv.slice(2);
 const Keys = ['0', '1', '2', '3', '4', '5', '6', '7', '8', '9', 'A', 'B', 'C', 'D', 'E', 'F'];
@@ -33,6 +34,7 @@ async function expectBox(page, caption, text) {
 }
 
 const scenarios = [
+  ...pressesKeepingFocus.map((row) => [pressKeepingFocusName(row), (page) => pressKeepingFocus(page, row)]),
   ['the page runs under its policy: an inline script and another origin\'s script are refused',
    async (page, server, response, faults) => {
      const inHead = await page.$eval('meta[http-equiv="Content-Security-Policy"]', (meta) => meta.content);

@@ -5,7 +5,8 @@
 const assert = require('assert/strict');
 const path = require('path');
 const {serveSite} = require('../../scripts/site-server');
-const {untilServiceWorkerControls} = require('./page-steps');
+const {untilServiceWorkerControls, pressesKeepingFocus, pressKeepingFocusName, pressKeepingFocus} =
+    require('./page-steps');
 
 const [siteDir, shotDir, browserName = 'chromium'] = process.argv.slice(2);
 
@@ -78,6 +79,7 @@ async function clickKeys(page, captions) {
 }
 
 const scenarios = [
+  ...pressesKeepingFocus.map((row) => [pressKeepingFocusName(row), ({page}) => pressKeepingFocus(page, row)]),
   ['the page runs under its policy: no inline script, no code from text, nothing from elsewhere',
    async ({page, faults, response}) => {
      const header = response.headers()['content-security-policy'];

@@ -170,10 +170,18 @@ Module['radixPage'] = (function () {
     if (element) deliver(element.radixControl, FocusArrived, element.radixPressed ? 1 : 0);
   }
 
-  // A press on the form's background or on a label leaves the focus where it is.
+  // Whether a press on the target gives it the focus: an enabled field or key (the form's, or a
+  // box's). A press anywhere else (a label, the form's background, the page around the form, a
+  // disabled control, whose presses the style lets through to what lies under it) leaves the
+  // focus where it is, as on the desktop.
+  function takesFocus(target) {
+    var focusable = target.closest && target.closest('button, input, select, textarea, a[href], [tabindex]');
+    return focusable !== null && focusable !== undefined && !focusable.disabled;
+  }
+
   function onMouseDown(event) {
     var element = controlOf(event.target);
-    if (!element || element.tagName === 'SPAN') event.preventDefault();
+    if (!takesFocus(event.target)) event.preventDefault();
     // The focus a press gives arrives with this event; after a touch it comes this late.
     if (element) setTimeout(function () { element.radixPressed = false; }, 0);
   }
@@ -237,7 +245,7 @@ Module['radixPage'] = (function () {
       root.addEventListener('compositionend', onCompositionEnd);
       root.addEventListener('focusin', onFocusIn);
       root.addEventListener('pointerdown', onPointerDown);
-      root.addEventListener('mousedown', onMouseDown);
+      document.addEventListener('mousedown', onMouseDown);
       root.addEventListener('pointercancel', onPointerCancel);
       root.addEventListener('click', onClick);
       designedWidth = width;
