@@ -13,7 +13,9 @@ npm install --prefix "$drivers" --no-audit --no-fund --silent "$playwright" pupp
 cmake --preset web -DRADIX_BROWSER_DRIVERS="$drivers/node_modules" >/dev/null
 cmake --build --preset web -j "$RADIX_JOBS"
 ctest --preset web -j "$RADIX_JOBS"
-ls build/web/page-desktop.png build/web/page-phone.png build/web/page-firefox.png
+ls build/web/page-desktop.png build/web/page-phone.png build/web/page-firefox.png \
+   build/web/page-phone-{320,360,412,landscape}.png build/web/page-zoom-200.png \
+   build/web/page-firefox-phone-360.png build/web/page-firefox-zoom-200.png
 
 # The CLI tests are a native program that starts the converter under test.
 cmake -S . -B build/web-cli -G Ninja -DCMAKE_BUILD_TYPE=Release -DRADIX_BUILD_WINDOW=OFF \

@@ -7,7 +7,7 @@ const assert = require('assert/strict');
 const path = require('path');
 const puppeteer = require('puppeteer-core');
 const {serveSite} = require('../../scripts/site-server');
-const {untilServiceWorkerControls, pressesKeepingFocus, pressKeepingFocusName, pressKeepingFocus} =
+const {untilServiceWorkerControls, narrowLayoutFaults, designedLayoutFaults, pressesKeepingFocus, pressKeepingFocusName, pressKeepingFocus} =
     require('./page-steps');
 
 const [siteDir, shotDir] = process.argv.slice(2);
@@ -34,6 +34,17 @@ async function expectBox(page, caption, text) {
 }
 
 const scenarios = [
+  ['the designed layout on a desktop: every control at its place and size, unscaled', async (page) => {
+    assert.deepEqual(await designedLayoutFaults(page), []);
+  }],
+  ...[['a phone 360 px wide', {width: 360, height: 740, hasTouch: true, isMobile: true}, 'page-firefox-phone-360.png'],
+      ['a window of 1024 by 700 at 200 %', {width: 512, height: 350, deviceScaleFactor: 2}, 'page-firefox-zoom-200.png'],
+  ].map(([screen, viewport, shot]) => [`on ${screen}: one column, readable and pressable`, async (page) => {
+    assert.deepEqual(await narrowLayoutFaults(page), []);
+    await page.screenshot({path: path.join(shotDir, shot), fullPage: true});
+    await page.click('[aria-label="цифра 7"]');
+    assert.equal(await value(page, 'Edit2'), '7');
+  }, viewport]),
   ...pressesKeepingFocus.map((row) => [pressKeepingFocusName(row), (page) => pressKeepingFocus(page, row)]),
   ['the page runs under its policy: an inline script and another origin\'s script are refused',
    async (page, server, response, faults) => {
@@ -158,13 +169,15 @@ const scenarios = [
     await page.click('#Button17');
     assert.equal(await value(page, 'Edit5'), '111');
   }],
-  ['on a phone: the form scaled to the screen, the keypad by touch keeps the keyboard closed',
+  ['on a phone: the form fits the screen, the keypad by touch keeps the keyboard closed',
    async (page) => {
      await page.tap('[aria-label="цифра 8"]');
      assert.equal(await value(page, 'Edit2'), '8');
      assert.equal(await page.$eval('#Edit2', (field) => field.inputMode), 'none');
-     const box = await page.$eval('.radix-form', (form) => form.getBoundingClientRect().width);
-     assert.ok(box <= 390 + 0.5 && box > 380, `form ${box} px wide on a 390 px screen`);
+     // The form is as wide as the page beside its scroll bar, which Firefox draws even on a phone.
+     const [box, inside] = await page.$eval('.radix-form', (form) =>
+         [form.getBoundingClientRect().width, document.documentElement.clientWidth]);
+     assert.ok(box === inside && box <= 390 + 0.5 && box > 390 - 17, `form ${box} px wide on a 390 px screen`);
      await page.tap('#Edit1');
      assert.equal(await page.$eval('#Edit1', (field) => field.inputMode), '');
      // A tap enters a field as a click does: the text is not selected.

@@ -56,4 +56,87 @@ async function pressKeepingFocus(page, [, before, where, field]) {
   if (typed !== expected) throw new Error(`typing gave "${typed}", not "${expected}"`);
 }
 
-module.exports = {untilServiceWorkerControls, pressesKeepingFocus, pressKeepingFocusName, pressKeepingFocus};
+// What is wrong with the page's layout on a narrow screen, read in the page: an empty list when
+// the controls flow in one column, each caption above its field, the keypad a grid of the full
+// width below them, text of 16 px at least, everything one presses 44 px at least each way,
+// nothing overlapping, nothing wider than the screen and no scroll area but the page's own.
+function narrowLayoutFaults(page) {
+  return page.evaluate(() => {
+    const faults = [];
+    const box = (id) => document.getElementById(id).getBoundingClientRect();
+    const controls = [...document.querySelectorAll('.radix-client > *')];
+    const pressable = controls.filter((element) => element.tagName !== 'SPAN' || element.getAttribute('role'));
+    for (const element of [...controls, document.querySelector('.radix-form > .radix-title')]) {
+      const size = parseFloat(getComputedStyle(element).fontSize);
+      if (size < 16) faults.push(`${element.id || element.className}: text of ${size} px`);
+    }
+    for (const element of pressable) {
+      const {width, height} = element.getBoundingClientRect();
+      if (width < 44 || height < 44) faults.push(`${element.id}: ${width} by ${height} px to press`);
+    }
+    for (const [label, field] of [['Label2', 'Edit2'], ['Label7', 'Edit1'], ['Label3', 'Edit3'],
+                                  ['Label4', 'Edit4'], ['Label5', 'Edit5']]) {
+      if (box(label).bottom > box(field).top) faults.push(`${label} is not above ${field}`);
+      if (box(label).left < box(field).left - 1) faults.push(`${label} starts left of ${field}`);
+    }
+    const fields = ['Edit2', 'Edit1', 'Edit3', 'Edit4', 'Edit5'].map(box);
+    fields.forEach((field, i) => {
+      if (Math.abs(field.left - fields[0].left) > 1 || Math.abs(field.width - fields[0].width) > 1)
+        faults.push(`field ${i} is out of the column`);
+      if (i > 0 && field.top < fields[i - 1].bottom) faults.push(`field ${i} is above the one before it`);
+    });
+    const keys = [...document.querySelectorAll('.radix-client > button')]
+        .filter((key) => !['Button17', 'Button21'].includes(key.id)).map((key) => key.getBoundingClientRect());
+    const lowest = Math.max(box('Edit5').bottom, box('Button21').bottom);
+    if (keys.some((key) => key.top < lowest)) faults.push('a key is above the fields');
+    const keypadLeft = Math.min(...keys.map((key) => key.left));
+    const keypadRight = Math.max(...keys.map((key) => key.right));
+    if (Math.abs(keypadLeft - fields[0].left) > 1 || Math.abs(keypadRight - fields[0].right) > 1)
+      faults.push(`the keypad spans ${keypadLeft} to ${keypadRight}, the fields ${fields[0].left} to ${fields[0].right}`);
+    controls.forEach((a, i) => controls.slice(i + 1).forEach((b) => {
+      const one = a.getBoundingClientRect(), other = b.getBoundingClientRect();
+      if (one.left < other.right && other.left < one.right && one.top < other.bottom && other.top < one.bottom)
+        faults.push(`${a.id} overlaps ${b.id}`);
+    }));
+    const page = document.documentElement;
+    if (page.scrollWidth > page.clientWidth) faults.push(`the page is ${page.scrollWidth} px wide on ${page.clientWidth}`);
+    faults.push(...scrollAreasBesideThePage());
+    return faults;
+
+    function scrollAreasBesideThePage() {
+      return [...document.querySelectorAll('body, body *')].filter((element) => {
+        const {overflowX, overflowY} = getComputedStyle(element);
+        return /auto|scroll/.test(overflowX + overflowY) &&
+               (element.scrollHeight > element.clientHeight || element.scrollWidth > element.clientWidth);
+      }).map((element) => `${element.id || element.className || element.tagName} scrolls by itself`);
+    }
+  });
+}
+
+// The designed layout, read in the page: the frame and a few controls where the form places
+// them, at their designed sizes, unscaled, and no scroll area but the page's own.
+function designedLayoutFaults(page) {
+  return page.evaluate(() => {
+    const faults = [];
+    const client = document.querySelector('.radix-client').getBoundingClientRect();
+    const form = document.querySelector('.radix-form').getBoundingClientRect();
+    if (form.width !== 634 || form.height !== 513) faults.push(`the form is ${form.width} by ${form.height}`);
+    const designed = {Edit1: [32, 120, 305, 28], Edit5: [32, 400, 425, 28], Button17: [104, 272, 137, 81],
+                      Button21: [488, 392, 113, 41], Button16: [488, 336, 41, 41]};
+    for (const [id, [left, top, width, height]] of Object.entries(designed)) {
+      const at = document.getElementById(id).getBoundingClientRect();
+      const seen = [at.left - client.left, at.top - client.top, at.width, at.height];
+      if (seen.join() !== [left, top, width, height].join()) faults.push(`${id} at ${seen}`);
+    }
+    if (getComputedStyle(document.getElementById('Label2')).fontSize !== '11px') faults.push('Label2 resized');
+    for (const element of document.querySelectorAll('body, body *')) {
+      if (getComputedStyle(element).transform !== 'none') faults.push(`${element.id || element.className} transformed`);
+      const {overflowX, overflowY} = getComputedStyle(element);
+      if (/auto|scroll/.test(overflowX + overflowY) && element.scrollHeight > element.clientHeight)
+        faults.push(`${element.id || element.className || element.tagName} scrolls by itself`);
+    }
+    return faults;
+  });
+}
+
+module.exports = {untilServiceWorkerControls, narrowLayoutFaults, designedLayoutFaults, pressesKeepingFocus, pressKeepingFocusName, pressKeepingFocus};

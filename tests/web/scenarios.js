@@ -5,7 +5,7 @@
 const assert = require('assert/strict');
 const path = require('path');
 const {serveSite} = require('../../scripts/site-server');
-const {untilServiceWorkerControls, pressesKeepingFocus, pressKeepingFocusName, pressKeepingFocus} =
+const {untilServiceWorkerControls, narrowLayoutFaults, designedLayoutFaults, pressesKeepingFocus, pressKeepingFocusName, pressKeepingFocus} =
     require('./page-steps');
 
 const [siteDir, shotDir, browserName = 'chromium'] = process.argv.slice(2);
@@ -78,7 +78,82 @@ async function clickKeys(page, captions) {
   }
 }
 
+// Narrow screens, each with its screenshot: phones upright and turned, and a desktop window of
+// 1024 by 700 at 200 %, which is a screen of 512 by 350 at twice the density.
+const phone = {hasTouch: true, isMobile: true};
+const narrowScreens = [
+  ['a phone 320 px wide', {viewport: {width: 320, height: 640}, ...phone}, 'page-phone-320.png'],
+  ['a phone 360 px wide', {viewport: {width: 360, height: 740}, ...phone}, 'page-phone-360.png'],
+  ['a phone 412 px wide', {viewport: {width: 412, height: 915}, ...phone}, 'page-phone-412.png'],
+  ['a phone turned, 640 by 360', {viewport: {width: 640, height: 360}, ...phone}, 'page-phone-landscape.png'],
+  ['a window of 1024 by 700 at 200 %', {viewport: {width: 512, height: 350}, deviceScaleFactor: 2},
+   'page-zoom-200.png'],
+];
+
+// Presses the control as the screen's user does: a tap on a touch screen, a click elsewhere.
+const press = (page, locator) => (page.context()._options.hasTouch ? locator.tap() : locator.click());
+
+// The page scrolls as a whole to the form's end, and no band is left empty below it.
+async function scrollsToTheFormsEnd(page) {
+  const {scrollHeight, innerHeight} = await page.evaluate(() => ({
+    scrollHeight: document.documentElement.scrollHeight, innerHeight: window.innerHeight}));
+  assert.ok(scrollHeight > innerHeight, `the page is ${scrollHeight} px high on ${innerHeight}`);
+  await page.mouse.move(20, 20);
+  for (let i = 0; i < 40 && await page.evaluate(() => window.scrollY + window.innerHeight <
+                                                       document.documentElement.scrollHeight); ++i) {
+    await page.mouse.wheel(0, 200);
+    await page.waitForTimeout(20);
+  }
+  const end = await page.evaluate(() => ({
+    scrolled: window.scrollY, most: document.documentElement.scrollHeight - window.innerHeight,
+    formBottom: document.querySelector('.radix-form').getBoundingClientRect().bottom,
+    innerHeight: window.innerHeight}));
+  assert.equal(end.scrolled, end.most, 'the wheel does not reach the end of the page');
+  assert.ok(Math.abs(end.formBottom - end.innerHeight) <= 1, `the form ends at ${end.formBottom} of ${end.innerHeight}`);
+}
+
 const scenarios = [
+  ['the designed layout on a desktop: every control at its place and size, unscaled', async ({page}) => {
+    assert.deepEqual(await designedLayoutFaults(page), []);
+  }],
+  ['a window of 1600 by 1000 at 200 %: the designed layout at its full size, the page scrolls to its end',
+   async ({page}) => {
+     assert.deepEqual(await designedLayoutFaults(page), []);
+     await scrollsToTheFormsEnd(page);
+   }, {viewport: {width: 800, height: 500}, deviceScaleFactor: 2}],
+  ...narrowScreens.map(([screen, options, shot]) => [
+    `on ${screen}: one column, readable and pressable; the same boxes, Tab order and conversion`,
+    async ({page}) => {
+      assert.deepEqual(await narrowLayoutFaults(page), []);
+      await page.screenshot({path: path.join(shotDir, shot), fullPage: true});
+      await press(page, page.locator('#Edit1'));
+      const warning = page.locator('dialog[open]');
+      await warning.waitFor();
+      assert.deepEqual(await warning.evaluate((dialog) => [
+        parseFloat(getComputedStyle(dialog.querySelector('.radix-text')).fontSize) >= 16,
+        dialog.querySelector('.radix-ok').getBoundingClientRect().height >= 44,
+        dialog.getBoundingClientRect().right <= document.documentElement.clientWidth]), [true, true, true]);
+      await expectBox(page, 'Warning', 'Вы не ввели основание системы счисления исходного числа!');
+      assert.equal(await focused(page), 'Edit2');
+      const visited = [];
+      for (let i = 0; i < 6; ++i) {
+        await page.keyboard.press('Tab');
+        visited.push(await focused(page));
+      }
+      assert.deepEqual(visited, ['Edit3', 'Edit4', 'Button17', 'Button18', 'Button19', 'Button21']);
+      await press(page, page.locator('#Edit2'));
+      for (const caption of ['1', '6']) await press(page, key(page, caption));
+      await press(page, page.locator('#Edit1'));
+      for (const caption of ['F', 'F', ',', '8']) {
+        await press(page, caption === ',' ? page.getByRole('button', {name: 'запятая'}) : key(page, caption));
+      }
+      await press(page, page.locator('#Edit4'));
+      await press(page, key(page, '1'));
+      await press(page, page.getByRole('button', {name: 'перевести'}));
+      // FF,8 in base 16 is 255 and 8/16, into base 10 with one digit after the comma.
+      assert.equal(await value(page, 'Edit5'), '255,5');
+      if (!options.hasTouch) await scrollsToTheFormsEnd(page);
+    }, options]),
   ...pressesKeepingFocus.map((row) => [pressKeepingFocusName(row), ({page}) => pressKeepingFocus(page, row)]),
   ['the page runs under its policy: no inline script, no code from text, nothing from elsewhere',
    async ({page, faults, response}) => {
@@ -356,7 +431,7 @@ const scenarios = [
      await page.click('#Button17');
      assert.equal(await value(page, 'Edit5'), '111');
    }],
-  ['on a phone: the form scaled to the screen, the keypad by touch keeps the keyboard closed',
+  ['on a phone: the form fits the screen, the keypad by touch keeps the keyboard closed',
    async ({page}) => {
      await key(page, '8').tap();
      assert.equal(await value(page, 'Edit2'), '8');

@@ -12,7 +12,6 @@ Module['radixPage'] = (function () {
   var busy = false;      // a handler runs, or waits for its box to close
   var lastPointer = '';  // 'touch' while a touch press is being handled
   var root = null;       // the frame of the form
-  var designedWidth = 0;
   var laterQueue = [];   // controls that asked for a Later event
   var utf8 = new TextDecoder();
 
@@ -209,11 +208,12 @@ Module['radixPage'] = (function () {
     deliver(element.radixControl, Click, 0);
   }
 
-  function fitToScreen() {
-    if (!root) return;
-    var scale = Math.min(1, document.documentElement.clientWidth / designedWidth);
-    root.style.transform = scale < 1 ? 'scale(' + scale + ')' : '';
-    document.body.style.height = scale < 1 ? Math.ceil(root.offsetHeight * scale) + 'px' : '';
+  // The designed places and sizes go to the style as properties that the page's style uses for
+  // the designed layout; a narrow screen's layout sets them aside.
+  function design(element, sizes) {
+    Object.keys(sizes).forEach(function (name) {
+      element.style.setProperty('--designed-' + name, sizes[name] + 'px');
+    });
   }
 
   return {
@@ -225,17 +225,14 @@ Module['radixPage'] = (function () {
       root.className = 'radix-form';
       root.setAttribute('role', 'region');
       root.setAttribute('aria-label', caption);
-      root.style.width = width + 'px';
-      root.style.height = height + 'px';
+      design(root, {width: width, height: height, 'font-size': fontPx});
       root.style.fontFamily = fontFamily;
-      root.style.fontSize = fontPx + 'px';
       var bar = document.createElement('div');
       bar.className = 'radix-title';
       bar.textContent = caption;
       var client = document.createElement('div');
       client.className = 'radix-client';
-      client.style.width = clientWidth + 'px';
-      client.style.height = clientHeight + 'px';
+      design(client, {width: clientWidth, height: clientHeight});
       root.append(bar, client);
       root.hidden = true;
       document.body.append(root);
@@ -248,27 +245,18 @@ Module['radixPage'] = (function () {
       document.addEventListener('mousedown', onMouseDown);
       root.addEventListener('pointercancel', onPointerCancel);
       root.addEventListener('click', onClick);
-      designedWidth = width;
-      window.addEventListener('resize', fitToScreen);
       return client;
     },
-    showFrame: function () {
-      root.hidden = false;
-      fitToScreen();
-    },
+    showFrame: function () { root.hidden = false; },
     // One control, absolutely placed in the client area; its events go to the C++ control.
     createControl: function (client, tag, control, name, left, top, width, height, caption,
                              fontPx, bold, enabled, accessibleName, description) {
       var element = document.createElement(tag);
       element.radixControl = control;
       element.id = name;
-      element.style.left = left + 'px';
-      element.style.top = top + 'px';
-      if (tag !== 'span') {
-        element.style.width = width + 'px';
-        element.style.height = height + 'px';
-      }
-      element.style.fontSize = fontPx + 'px';
+      design(element, tag === 'span' ? {left: left, top: top, 'font-size': fontPx}
+                                     : {left: left, top: top, width: width, height: height,
+                                        'font-size': fontPx});
       if (bold) element.style.fontWeight = 'bold';
       if (tag === 'input') {
         element.type = 'text';
