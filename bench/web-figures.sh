@@ -8,7 +8,7 @@ web=build/web
 # The page linked once more without the box wait, to show what Asyncify costs.
 bare=$web/bench-without-asyncify
 mkdir -p "$bare"
-cp "$web"/site/*.html "$web"/site/*.svg "$web"/site/*.webmanifest "$web"/site/*.js "$bare"/
+cp "$web"/site/*.html "$web"/site/*.css "$web"/site/*.svg "$web"/site/*.webmanifest "$web"/site/*.js "$bare"/
 link=$(ninja -C "$web" -t commands site/radix.js | tail -1)
 link=${link//-sASYNCIFY=1/-sASYNCIFY=0}
 link=${link//-o site\/radix.js/-o bench-without-asyncify\/radix.js}
