@@ -210,11 +210,14 @@ const scenarios = [
     assert.equal(await value(page, 'Edit5'), '1100,1');
     assert.equal(await page.locator('#Edit5').isEnabled(), true);
     // The result is read out once, unasked; emptying the form reads out nothing.
-    const announced = page.getByRole('status');
-    await announced.filter({hasText: '1100,1'}).waitFor();
+    const announced = () => page.locator('[aria-live="polite"]').evaluateAll(
+        (regions) => regions.map((region) => region.textContent).filter(Boolean));
+    await page.waitForFunction(() => [...document.querySelectorAll('[aria-live="polite"]')]
+                                   .some((region) => region.textContent !== ''));
+    assert.deepEqual(await announced(), ['Переведённое число. 1100,1']);
     await page.click('#Button21');
     await page.waitForTimeout(100);
-    assert.equal(await announced.innerText(), '1100,1');
+    assert.deepEqual(await announced(), ['Переведённое число. 1100,1']);
   }],
   ['a conversion by typing: FF.8 from 16 into 10 is 255,5', async ({page}) => {
     await type(page, '16');

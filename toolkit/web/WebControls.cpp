@@ -50,7 +50,7 @@ WebEdit::WebEdit(TFormWindow& form, const TControlLayout& layout) : WebWinContro
                 later_ = std::move(task);
                 RunLater();
             },
-            [](const std::string& text) { Page().call<void>("announce", text); });
+            [this](const std::string& text) { Page().call<void>("announce", element_, text); });
     }
 }
 

@@ -175,7 +175,8 @@ Module['radixPage'] = (function () {
   // focus where it is, as on the desktop.
   function takesFocus(target) {
     var focusable = target.closest && target.closest('button, input, select, textarea, a[href], [tabindex]');
-    return focusable !== null && focusable !== undefined && !focusable.disabled;
+    return focusable !== null && focusable !== undefined && !focusable.disabled &&
+           !focusable.closest('[aria-hidden="true"]');
   }
 
   function onMouseDown(event) {
@@ -216,6 +217,20 @@ Module['radixPage'] = (function () {
     });
   }
 
+  // The two live regions the announcements go to, each holding one text node that only changes.
+  function announcementRegions() {
+    var regions = Array.from(document.querySelectorAll('.radix-announcement'));
+    while (regions.length < 2) {
+      var region = document.createElement('div');
+      region.className = 'radix-announcement';
+      region.setAttribute('aria-live', 'polite');
+      region.append(document.createTextNode(''));
+      document.body.append(region);
+      regions.push(region);
+    }
+    return regions;
+  }
+
   return {
     // The frame: a title bar with the caption and a client area of the designed size.
     createFrame: function (caption, width, height, clientWidth, clientHeight, fontFamily,
@@ -223,7 +238,9 @@ Module['radixPage'] = (function () {
       document.title = caption;
       root = document.createElement('div');
       root.className = 'radix-form';
-      root.setAttribute('role', 'region');
+      // One application, as the desktop window is: a screen reader stays in its focus mode
+      // inside it rather than switching to browsing the page at every move.
+      root.setAttribute('role', 'application');
       root.setAttribute('aria-label', caption);
       design(root, {width: width, height: height, 'font-size': fontPx});
       root.style.fontFamily = fontFamily;
@@ -236,15 +253,16 @@ Module['radixPage'] = (function () {
       root.append(bar, client);
       root.hidden = true;
       document.body.append(root);
-      root.addEventListener('keydown', onKeyDown);
-      root.addEventListener('beforeinput', onBeforeInput);
-      root.addEventListener('compositionstart', onCompositionStart);
-      root.addEventListener('compositionend', onCompositionEnd);
-      root.addEventListener('focusin', onFocusIn);
-      root.addEventListener('pointerdown', onPointerDown);
-      document.addEventListener('mousedown', onMouseDown);
-      root.addEventListener('pointercancel', onPointerCancel);
-      root.addEventListener('click', onClick);
+      // The live regions are there, empty, before anything is told through them: a region that
+      // arrives holding its text is an element added, which screen readers pass over.
+      announcementRegions();
+      // The handlers listen on the document, each finding the form's control an event is for: a
+      // handler on the form itself would make every element in it "clickable" to a screen
+      // reader, a greyed key too.
+      [['keydown', onKeyDown], ['beforeinput', onBeforeInput], ['compositionstart', onCompositionStart],
+       ['compositionend', onCompositionEnd], ['focusin', onFocusIn], ['pointerdown', onPointerDown],
+       ['mousedown', onMouseDown], ['pointercancel', onPointerCancel], ['click', onClick]]
+          .forEach(function (handler) { document.addEventListener(handler[0], handler[1]); });
       return client;
     },
     showFrame: function () { root.hidden = false; },
@@ -294,27 +312,25 @@ Module['radixPage'] = (function () {
     },
     select: function (element) { element.select(); },
     runLater: function (control) { laterQueue.push(control); },
-    // Tells assistive technology the text unasked, through a live region of the page.
-    announce: function (text) {
-      var region = document.getElementById('radix-announcement');
-      if (!region) {
-        region = document.createElement('div');
-        region.id = 'radix-announcement';
-        region.className = 'radix-announcement';
-        region.setAttribute('role', 'status');
-        region.setAttribute('aria-live', 'polite');
-        document.body.append(region);
-      }
-      region.textContent = '';
-      region.textContent = text;
+    // Tells assistive technology the field's new text unasked, with the field's name, through
+    // one of two live regions of the page in turn: each announcement fills a region that was
+    // empty, so that an equal text is a change again, told as new text rather than as an element
+    // added (which screen readers pass over).
+    announce: function (element, text) {
+      var regions = announcementRegions();
+      var filled = regions[0].firstChild.data !== '' ? 0 : 1;
+      regions[filled].firstChild.data = '';
+      regions[1 - filled].firstChild.data = element.getAttribute('aria-label') + '. ' + text;
     },
     // A modal box of the page: caption, the kind's icon, the text, one OK that is the default
     // and the cancel button. Resolves when it is closed; the focus is then back where it was.
     showBox: function (kind, caption, text) {
       var before = document.activeElement;
+      // An announcement still in a region would be read again once the box has gone and the
+      // page is no longer inert; it has been told already.
+      announcementRegions().forEach(function (region) { region.firstChild.data = ''; });
       var box = document.createElement('dialog');
       box.className = 'radix-box';
-      box.setAttribute('role', 'alertdialog');
       var bar = document.createElement('div');
       bar.className = 'radix-title';
       var title = document.createElement('span');
@@ -324,7 +340,9 @@ Module['radixPage'] = (function () {
       bar.append(title);
       var close = document.createElement('button');
       close.className = 'radix-close';
-      close.setAttribute('aria-label', 'Закрыть');
+      // The mouse's way to close, as Escape and OK are the keyboard's: a screen reader is not
+      // told of it, so that the box is its caption, its text and OK.
+      close.setAttribute('aria-hidden', 'true');
       close.tabIndex = -1;
       close.textContent = '\u00d7';
       bar.append(close);
