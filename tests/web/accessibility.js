@@ -6,6 +6,7 @@
 const assert = require('assert/strict');
 const {chromium} = require('playwright-core');
 const {serveSite} = require('../../scripts/site-server');
+const {runRows} = require('./page-steps');
 
 const [siteDir] = process.argv.slice(2);
 const Title = 'Перевод из одной системы счисления в другую';
@@ -73,7 +74,7 @@ async function closeBox(page) {
 const settled = (page) => page.waitForTimeout(150);
 
 const scenarios = [
-  ['the form is one application named by its caption, holding every control', async (page) => {
+  ['the form is one application named by its caption, holding every control', async ({page}) => {
     const tree = await accessibilityTree(page);
     const form = tree.nodes.find((node) => node.role === 'application');
     assert.ok(form, 'no application in the tree');
@@ -83,7 +84,7 @@ const scenarios = [
     assert.ok(tree.ancestors(tree.focused).includes(form), 'the focused field outside the application');
     assert.equal(tree.nodes.filter((node) => node.role === 'application').length, 1);
   }],
-  ['every result is told, five in a row, equal or not, each with the field\'s name', async (page) => {
+  ['every result is told, five in a row, equal or not, each with the field\'s name', async ({page}) => {
     await type(page, '16');
     await page.click('#Edit1');
     await type(page, 'FF');
@@ -107,7 +108,7 @@ const scenarios = [
     assert.deepEqual(told, ['FF', 'FF', 'F', 'F', 'F'].map((result) => `${ResultName}. ${result}`));
   }],
   ['after a box closes only the focused field is told: no result again, after an error box too',
-   async (page) => {
+   async ({page}) => {
      await type(page, '10');
      await page.click('#Edit1');
      await type(page, '7');
@@ -136,7 +137,7 @@ const scenarios = [
      assert.deepEqual([tree.focused.role, tree.focused.name],
                       ['textbox', 'Основание системы счисления исходного числа']);
    }],
-  ['a box is told once: its caption, its text once, its OK, and no close button', async (page) => {
+  ['a box is told once: its caption, its text once, its OK, and no close button', async ({page}) => {
     await page.click('#Edit1');
     await page.locator('dialog[open]').waitFor();
     const text = 'Вы не ввели основание системы счисления исходного числа!';
@@ -153,7 +154,7 @@ const scenarios = [
     assert.equal(said.split(text).length - 1, 1, said);
     assert.deepEqual(tree.nodes.filter((node) => /Закрыть|×/.test(node.name)).map((node) => node.role), []);
   }],
-  ['greyed keys are unavailable and nothing else; a key one can press is a plain button', async (page) => {
+  ['greyed keys are unavailable and nothing else; a key one can press is a plain button', async ({page}) => {
     const tree = await accessibilityTree(page);
     const keys = (names) => names.map((name) => tree.nodes.find((node) => node.name === name));
     for (const key of keys(['цифра A', 'цифра B', 'цифра C', 'цифра D', 'цифра E', 'цифра F', 'запятая'])) {
@@ -174,20 +175,7 @@ async function main() {
   const browser = await chromium.launch({executablePath: '/usr/bin/chromium'});
   let failed = 0;
   try {
-    for (const [name, run] of scenarios) {
-      const opened = await openPage(browser, server.url);
-      try {
-        await run(opened.page);
-        assert.deepEqual(opened.faults, []);
-        console.log(`ok   ${name}`);
-      } catch (error) {
-        failed += 1;
-        console.log(`FAIL ${name}\n     ${String(error.message).split('\n').join('\n     ')}`);
-        if (opened.faults.length) console.log(`     ${opened.faults.join('\n     ')}`);
-      } finally {
-        await opened.context.close();
-      }
-    }
+    failed = await runRows(scenarios, () => openPage(browser, server.url));
   } finally {
     await browser.close();
     await server.close();

@@ -7,7 +7,7 @@ const assert = require('assert/strict');
 const path = require('path');
 const puppeteer = require('puppeteer-core');
 const {serveSite} = require('../../scripts/site-server');
-const {untilServiceWorkerControls, narrowLayoutFaults, designedLayoutFaults, pressesKeepingFocus, pressKeepingFocusName, pressKeepingFocus} =
+const {untilServiceWorkerControls, probePolicy, narrowLayoutFaults, designedLayoutFaults, pressesKeepingFocus, pressKeepingFocusName, pressKeepingFocus} =
     require('./page-steps');
 
 const [siteDir, shotDir] = process.argv.slice(2);
@@ -50,21 +50,8 @@ const scenarios = [
    async (page, server, response, faults) => {
      const inHead = await page.$eval('meta[http-equiv="Content-Security-Policy"]', (meta) => meta.content);
      assert.equal(response.headers()['content-security-policy'], `${inHead}; frame-ancestors 'none'`);
-     const refused = await page.evaluate(async () => {
-       const inline = document.createElement('script');
-       inline.textContent = 'window.inlineRan = true;';
-       document.body.append(inline);
-       const foreign = document.createElement('script');
-       foreign.src = 'http://localhost:9/foreign.js';
-       const stopped = new Promise((done) => { foreign.onerror = done; });
-       document.body.append(foreign);
-       await stopped;
-       await new Promise((later) => setTimeout(later, 100));
-       const seen = [...new Set(window.refusedByPolicy)].sort();
-       window.refusedByPolicy = [];
-       return {inlineRan: window.inlineRan === true, seen};
-     });
-     assert.deepEqual(refused, {inlineRan: false, seen: ['script-src-elem']});
+     const refused = await probePolicy(page);
+     assert.deepEqual(refused, {inlineRan: false, fromText: 'EvalError', refused: ['script-src', 'script-src-elem']});
      // Firefox tells of each refusal as a page error; those were asked for here.
      assert.ok(faults.length > 0 && faults.every((fault) => /Content-Security-Policy/.test(fault)), faults.join('\n'));
      faults.length = 0;

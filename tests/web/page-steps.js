@@ -1,4 +1,5 @@
 'use strict';
+const assert = require('assert/strict');
 // Steps on the page shared by the Chromium and the Firefox scenarios; each takes a page of
 // either driver, which both answer evaluate().
 
@@ -139,4 +140,49 @@ function designedLayoutFaults(page) {
   });
 }
 
-module.exports = {untilServiceWorkerControls, narrowLayoutFaults, designedLayoutFaults, pressesKeepingFocus, pressKeepingFocusName, pressKeepingFocus};
+// Tries, in the page, what its policy must refuse: an inline script, a script of another origin
+// and code made from text. Returns whether the inline script ran, the error that code from text
+// met, and the directives the page was told it broke.
+function probePolicy(page) {
+  return page.evaluate(async () => {
+    const inline = document.createElement('script');
+    inline.textContent = 'window.inlineRan = true;';
+    document.body.append(inline);
+    const foreign = document.createElement('script');
+    foreign.src = 'http://localhost:9/foreign.js';
+    const stopped = new Promise((done) => { foreign.onerror = done; });
+    document.body.append(foreign);
+    await stopped;
+    let fromText = 'ran';
+    try { eval('1'); } catch (error) { fromText = error.name; }
+    await new Promise((later) => setTimeout(later, 100));
+    const refused = [...new Set(window.refusedByPolicy)].sort();
+    window.refusedByPolicy = [];
+    return {inlineRan: window.inlineRan === true, fromText, refused};
+  });
+}
+
+// Runs each row [name, run, options] on what open(options) gives ({page, context, faults}):
+// any fault the page reported fails the row, as does what check(opened) finds afterwards.
+// Prints a line a row; returns how many failed.
+async function runRows(rows, open, check = async () => {}) {
+  let failed = 0;
+  for (const [name, run, options] of rows) {
+    const opened = await open(options);
+    try {
+      await run(opened);
+      assert.deepEqual(opened.faults, []);
+      await check(opened);
+      console.log(`ok   ${name}`);
+    } catch (error) {
+      failed += 1;
+      console.log(`FAIL ${name}\n     ${String(error.message).split('\n').join('\n     ')}`);
+      if (opened.faults.length) console.log(`     ${opened.faults.join('\n     ')}`);
+    } finally {
+      await opened.context.close();
+    }
+  }
+  return failed;
+}
+
+module.exports = {untilServiceWorkerControls, probePolicy, runRows, narrowLayoutFaults, designedLayoutFaults, pressesKeepingFocus, pressKeepingFocusName, pressKeepingFocus};

@@ -5,7 +5,7 @@
 const assert = require('assert/strict');
 const path = require('path');
 const {serveSite} = require('../../scripts/site-server');
-const {untilServiceWorkerControls, narrowLayoutFaults, designedLayoutFaults, pressesKeepingFocus, pressKeepingFocusName, pressKeepingFocus} =
+const {untilServiceWorkerControls, probePolicy, runRows, narrowLayoutFaults, designedLayoutFaults, pressesKeepingFocus, pressKeepingFocusName, pressKeepingFocus} =
     require('./page-steps');
 
 const [siteDir, shotDir, browserName = 'chromium'] = process.argv.slice(2);
@@ -162,28 +162,13 @@ const scenarios = [
      assert.equal(header, `${inHead}; frame-ancestors 'none'`);
      assert.doesNotMatch(header, /'unsafe-inline'|'unsafe-eval'|\*|https?:/);
      assert.deepEqual(await page.evaluate(() => window.refusedByPolicy), [], 'refused while starting');
-     const refused = await page.evaluate(async () => {
-       const inline = document.createElement('script');
-       inline.textContent = 'window.inlineRan = true;';
-       document.body.append(inline);
-       const foreign = document.createElement('script');
-       foreign.src = 'http://localhost:9/foreign.js';
-       const stopped = new Promise((done) => { foreign.onerror = done; });
-       document.body.append(foreign);
-       await stopped;
-       let fromText = 'ran';
-       try { eval('1'); } catch (error) { fromText = error.name; }
-       await new Promise((later) => setTimeout(later, 100));
-       return {inlineRan: window.inlineRan === true, fromText,
-               refused: [...new Set(window.refusedByPolicy)].sort()};
-     });
+     const refused = await probePolicy(page);
      assert.deepEqual(refused, {inlineRan: false, fromText: 'EvalError',
                                 refused: ['script-src', 'script-src-elem']});
      // The page's console tells of each refusal; those were asked for here.
      assert.ok(faults.some((fault) => /inline script violates/.test(fault)), faults.join('\n'));
      assert.ok(faults.some((fault) => /foreign\.js' violates/.test(fault)), faults.join('\n'));
      faults.splice(0, faults.length, ...faults.filter((fault) => !/Content Security Policy|foreign\.js/.test(fault)));
-     await page.evaluate(() => { window.refusedByPolicy = []; });
    }],
   ['start state: caption, focus in Edit2, keys A to F and the comma disabled', async ({page}) => {
     assert.equal(await page.title(), Title);
@@ -456,21 +441,9 @@ async function main() {
   const browser = await launch();
   let failed = 0;
   try {
-    for (const [name, run, options] of scenarios) {
-      const opened = await openPage(browser, server.url, options);
-      try {
-        await run(opened);
-        assert.deepEqual(opened.faults, []);
-        assert.deepEqual(await opened.page.evaluate(() => window.refusedByPolicy), [], 'refused by the policy');
-        console.log(`ok   ${name}`);
-      } catch (error) {
-        failed += 1;
-        console.log(`FAIL ${name}\n     ${String(error.message).split('\n').join('\n     ')}`);
-        if (opened.faults.length) console.log(`     ${opened.faults.join('\n     ')}`);
-      } finally {
-        await opened.context.close();
-      }
-    }
+    failed = await runRows(scenarios, (options) => openPage(browser, server.url, options), async (opened) => {
+      assert.deepEqual(await opened.page.evaluate(() => window.refusedByPolicy), [], 'refused by the policy');
+    });
     // The page as it looks, at desktop and at phone width.
     for (const [file, viewport] of [['page-desktop.png', {width: 1024, height: 700}],
                                     ['page-phone.png', {width: 390, height: 844}]]) {
