@@ -21,6 +21,7 @@ trap 'rm -rf "$results"' EXIT
 export XDG_RUNTIME_DIR=$results
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR
 
+# shellcheck disable=SC2016 # the inner bash expands its own arguments
 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash -c '
     set -euo pipefail
     probe=$1 results=$2 runs=$3

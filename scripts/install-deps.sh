@@ -36,5 +36,8 @@ echo "install-deps.sh: installing ${missing[*]}" >&2
 for preparation in "${preparations[@]}"; do
     "${sudo[@]}" bash "$preparation"
 done
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# Another apt (unattended upgrades on a fresh machine) may hold the lock: wait for it.
+wait_for_lock=(-o DPkg::Lock::Timeout=900)
+"${sudo[@]}" apt-get "${wait_for_lock[@]}" update -qq
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get "${wait_for_lock[@]}" install -y -qq \
+    --no-install-recommends "${missing[@]}"

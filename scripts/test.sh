@@ -6,6 +6,9 @@ cd "$(dirname "$0")/.."
 export RADIX_JOBS=${RADIX_JOBS:-$(nproc)}
 for stage in scripts/test.d/*.sh; do
     echo "=== ${stage##*/}" >&2
-    bash "$stage"
+    if ! bash "$stage"; then
+        echo "=== ${stage##*/} failed" >&2
+        exit 1
+    fi
 done
 echo "=== all stages passed" >&2

@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # Every C++ source is formatted as .clang-format says.
 set -euo pipefail
 scripts/install-deps.sh format

@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # The plain Release build that a packager or a new contributor runs (no preset), with warnings as
 # errors, by both compilers of Debian 12: GCC 12 with Makefiles, the default generator, and
 # Clang 14 with Ninja. The engine, run-time and converter tests then run on each: -O3 is where

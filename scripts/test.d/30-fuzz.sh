@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # A bounded libFuzzer run over the convert pipeline, under ASan and UBSan. The run must reach a
 # coverage floor: a target whose libraries report no coverage finds about 70 edges, the seeds alone
 # about 290, a few seconds of fuzzing over 400.

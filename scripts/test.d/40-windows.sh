@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # The 32-bit Windows programs, cross-built with mingw-w64, and their tests under wine: the engine
 # and runtime tests and the scenarios of radix.exe headless (wine's null graphics driver), then
 # screenshots of the window under Xvfb, build/windows/radix-window.bmp and, on a screen of 144 dpi
@@ -6,6 +7,8 @@ set -euo pipefail
 scripts/install-deps.sh build windows wine
 cmake --preset windows >/dev/null
 
+# shellcheck source=scripts/private-home.sh
+. scripts/private-home.sh wine
 export WINEPREFIX=$PWD/build/windows/wine WINEARCH=win32 LANG=ru_RU.UTF-8 WINEDEBUG=-all
 scripts/wine-prefix.sh "$WINEPREFIX" null
 # A wineserver started inside a test would keep ctest's output pipes open: start a persistent

@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # The Windows artefacts of scripts/build-windows.sh under wine, in a prefix of their own:
 # - the portable zip holds both programs and the read-me, and its converter runs where it was
 #   unpacked;
@@ -17,6 +18,8 @@ setup=$PWD/build/windows/radix-$version-win32-setup.exe
 driver=$PWD/build/windows/tests/win32/windows_program_start_close.exe
 fail() { echo "45-windows-installer: $*" >&2; exit 1; }
 
+# shellcheck source=scripts/private-home.sh
+. scripts/private-home.sh wine
 export WINEPREFIX=$PWD/build/windows/wine-installer WINEARCH=win32 LANG=ru_RU.UTF-8 WINEDEBUG=-all
 rm -rf "$WINEPREFIX"
 scripts/wine-prefix.sh "$WINEPREFIX" null
@@ -81,8 +84,9 @@ install_round() {
     local size bytes
     size=$(sed -n 's/^"EstimatedSize"=dword:\([0-9a-f]*\)$/\1/p' <<<"$entry")
     bytes=$(cat "$unix_folder"/* | wc -c)
-    [ -n "$size" ] && (((0x$size - bytes / 1024) ** 2 <= 16)) ||
+    if [ -z "$size" ] || (((0x$size - bytes / 1024) ** 2 > 16)); then
         fail "$name: EstimatedSize '$size' (hex KB) for $bytes bytes installed"
+    fi
 
     wine "$driver" "$folder\\radix.exe" || fail "$name: the installed radix.exe did not start and close"
     wineserver -w

@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # The Debian package, checked without changing this machine: built, checked by lintian, its
 # dependencies resolved by apt-get without installing anything, and unpacked into a temporary root
 # where its files are validated and its programs run. Only with RADIX_INSTALL_PACKAGE=1 (which
@@ -5,6 +6,8 @@
 # where it landed, and purged again.
 set -euo pipefail
 scripts/install-deps.sh build window test package
+# shellcheck source=scripts/private-home.sh
+. scripts/private-home.sh package
 scripts/build-package.sh build/package
 debs=(build/package/radix_*.deb)
 [ ${#debs[@]} -eq 1 ] || { echo "50-package: expected one package, found: ${debs[*]}" >&2; exit 1; }
@@ -41,6 +44,7 @@ check_package_files() {
     # The program starts and shows its window (in a session of its own, as on a desktop).
     local runtime_dir
     runtime_dir=$(mktemp -d -p "$work")
+    # shellcheck disable=SC2016 # the inner bash expands its own arguments
     XDG_RUNTIME_DIR=$runtime_dir xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
         "$1" & radix=$!
         timeout 20 xdotool search --sync --onlyvisible --pid $radix >/dev/null

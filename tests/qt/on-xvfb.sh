@@ -26,7 +26,8 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 [ -s "$displayfile" ] || { echo "on-xvfb.sh: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$displayfile")"
+DISPLAY=":$(head -n1 "$displayfile")"
+export DISPLAY
 if [ -n "$window_manager" ]; then
     # A private configuration home, so that no user's settings take part.
     XDG_CONFIG_HOME=$configdir openbox --sm-disable >/dev/null 2>&1 &

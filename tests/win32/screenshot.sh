@@ -30,7 +30,8 @@ for _ in $(seq 50); do
     [ -s "$display_file" ] && break
     sleep 0.1
 done
-export DISPLAY=:$(head -n1 "$display_file")
+DISPLAY=":$(head -n1 "$display_file")"
+export DISPLAY
 
 bash "$wine_prefix" "$prefix" x11
 if [ -n "$density" ]; then
