@@ -1,5 +1,6 @@
 #include "toolkit/Form.h"
 #include "toolkit/platform/Platform.h"
+#include "toolkit/qt/SessionBus.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -48,6 +49,7 @@ struct QtSession final : TWindowSession {
 } // namespace
 
 std::unique_ptr<TWindowSession> StartWindowSession() {
+    KeepDBusFromStartingASessionBus();
     std::unique_ptr<QtSession> session;
     if (QCoreApplication::instance() == nullptr) {
         // Reading the font configuration is the largest single cost of the start and the form's
