@@ -19,6 +19,9 @@ struct HeardEvent {
     QAccessible::Event Type = QAccessible::InvalidEvent;
     QPointer<QObject> Object;
     QString Inserted; // for a text insertion or update: the text put in
+    // For a selection change: the selection told.
+    int SelectionStart = -1;
+    int SelectionEnd = -1;
     // For an object shown: its role, name and description as they were then.
     QAccessible::Role Role = QAccessible::NoRole;
     QString Name;
@@ -33,6 +36,11 @@ void Record(QAccessibleEvent* event) {
     HeardEvent entry;
     entry.Type = event->type();
     entry.Object = event->object();
+    if (event->type() == QAccessible::TextSelectionChanged) {
+        const auto* selection = static_cast<QAccessibleTextSelectionEvent*>(event);
+        entry.SelectionStart = selection->selectionStart();
+        entry.SelectionEnd = selection->selectionEnd();
+    }
     if (event->type() == QAccessible::TextInserted) {
         entry.Inserted = static_cast<QAccessibleTextInsertEvent*>(event)->textInserted();
     } else if (event->type() == QAccessible::TextUpdated) {
@@ -230,4 +238,105 @@ TEST_F(AccessibilityEventsTest, ClearingTheFormAnnouncesNothing) {
     for (const HeardEvent& event : heard) {
         EXPECT_NE(event.Role, QAccessible::Notification) << event.Description.toStdString();
     }
+}
+
+namespace {
+
+struct EntrySelectionCase {
+    const char* Name;
+    // What the user does once Edit2 holds "10", Edit3 "255" and Edit2 has the focus.
+    std::function<void(TForm1&)> Act;
+    const char* Field;             // the field entered
+    std::pair<int, int> Selection; // its whole text, as a screen reader must be told it
+};
+
+void PrintTo(const EntrySelectionCase& row, std::ostream* out) {
+    *out << row.Name;
+}
+
+class EntrySelectionTest : public AccessibilityEventsTest,
+                           public ::testing::WithParamInterface<EntrySelectionCase> {};
+
+} // namespace
+
+// A field entered with its text selected tells the selection once, the whole text, and then its
+// focus: the focus told last is what a screen reader reads out, name and role first; a selection
+// told after it would cut the name off.
+TEST_P(EntrySelectionTest, TellsTheWholeSelectionOnceThenTheFocus) {
+    LineEditOf(form->Edit2).setText("10");
+    LineEditOf(form->Edit3).setText("255");
+    ASSERT_EQ(FocusName(), "Edit2");
+    heard.clear();
+    GetParam().Act(*form);
+    Settle();
+    ASSERT_EQ(FocusName(), GetParam().Field);
+    const QObject* field = &WidgetOf(Control(GetParam().Field));
+    std::vector<std::pair<int, int>> selections;
+    QAccessible::Event last = QAccessible::InvalidEvent;
+    for (const HeardEvent& event : heard) {
+        if (event.Object != field) {
+            continue;
+        }
+        if (event.Type == QAccessible::TextSelectionChanged) {
+            selections.emplace_back(event.SelectionStart, event.SelectionEnd);
+        }
+        last = event.Type;
+    }
+    EXPECT_EQ(selections, (std::vector<std::pair<int, int>>{GetParam().Selection}));
+    EXPECT_EQ(last, QAccessible::Focus);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, EntrySelectionTest,
+    ::testing::Values(
+        EntrySelectionCase{"TabIntoTheTargetBase", [](TForm1&) { PressTab(); }, "Edit3", {0, 3}},
+        EntrySelectionCase{"ShiftTabBackIntoTheSourceBase",
+                           [](TForm1&) {
+                               PressTab();
+                               heard.clear();
+                               QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
+                                               Qt::ShiftModifier);
+                           },
+                           "Edit2",
+                           {0, 2}},
+        // The number field entered by a press, then the key 1 by Space: the digit goes in and the
+        // focus back, the field entered again with its text selected.
+        EntrySelectionCase{"SpaceOnAKeypadKeyBackIntoTheNumber",
+                           [](TForm1& form) {
+                               ClickOn(form.Edit1);
+                               PressTab(); // on to the key 0
+                               heard.clear();
+                               QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+                           },
+                           "Edit1",
+                           {0, 1}}),
+    [](const ::testing::TestParamInfo<EntrySelectionCase>& row) { return row.param.Name; });
+
+namespace {
+
+class EqualResultsTest : public AccessibilityEventsTest {};
+
+} // namespace
+
+// Five conversions in a row, the same result each time but one: each is told, with the field's
+// name, as a notification of its own.
+TEST_F(EqualResultsTest, EveryResultIsToldEqualOrNot) {
+    LineEditOf(form->Edit2).setText("16");
+    LineEditOf(form->Edit3).setText("16");
+    std::vector<QString> announced;
+    // FF in base 16 is FF again, F is F; by hand.
+    for (const char* number : {"FF", "FF", "F", "F", "F"}) {
+        LineEditOf(form->Edit1).setText(number);
+        heard.clear();
+        Click(form->Button17);
+        Settle();
+        ASSERT_EQ(form->Edit5->Text(), number);
+        for (const HeardEvent& event : heard) {
+            if (event.Type == QAccessible::ObjectShow && event.Role == QAccessible::Notification) {
+                EXPECT_EQ(event.Name, "Переведённое число");
+                announced.push_back(event.Description);
+            }
+        }
+    }
+    EXPECT_EQ(announced, (std::vector<QString>{"FF", "FF", "F", "F", "F"}));
 }

@@ -32,7 +32,13 @@ public:
     void TakeFocus() override { this->setFocus(Qt::OtherFocusReason); }
     void SelectAll() override {
         if constexpr (std::is_base_of_v<QLineEdit, Widget>) {
-            this->selectAll();
+            // Entered by Tab, Qt's field has selected its text itself; selected again, the same
+            // selection would be told to a screen reader twice.
+            const bool whole =
+                this->selectionStart() == 0 && this->selectionLength() == this->text().size();
+            if (!whole) {
+                this->selectAll();
+            }
         }
     }
 

@@ -16,8 +16,11 @@ void TEntries::MoveFocus(TWinControl& control, TNativeFocus& native) {
     // Recorded before the platform moves the focus, so the arrival that follows is no second
     // entry.
     entered_ = &control;
+    // The text is selected before the focus moves: told of the focus, a screen reader finds the
+    // selection made and reads the field's name; a selection told after the focus would cut it.
+    native.SelectAll();
     native.TakeFocus();
-    Enter(control, native, true);
+    DispatchEvent(control.OnEnter, control);
 }
 
 void TEntries::FocusArrived(TWinControl& control, TNativeFocus& native, bool byMouse) {
