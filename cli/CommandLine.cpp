@@ -21,8 +21,24 @@ constexpr std::array<OptionField, 3> OptionFields{{
     {"--precision", &engine::ConvertFields::Precision},
 }};
 
-const OptionField* FindOption(std::string_view name) {
-    for (const OptionField& option : OptionFields) {
+// The options that take no value.
+enum class Flag { Help, Version, LineBuffered };
+
+struct FlagOption {
+    std::string_view Name;
+    Flag What;
+};
+
+constexpr std::array<FlagOption, 4> FlagOptions{{
+    {"--help", Flag::Help},
+    {"-h", Flag::Help},
+    {"--version", Flag::Version},
+    {"--line-buffered", Flag::LineBuffered},
+}};
+
+template <typename Option, std::size_t Count>
+const Option* FindOption(const std::array<Option, Count>& options, std::string_view name) {
+    for (const Option& option : options) {
         if (option.Name == name) {
             return &option;
         }
@@ -53,22 +69,27 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             optionsEnded = true;
             continue;
         }
-        if (argument == "--help" || argument == "-h") {
-            parsed.What = ParsedCommandLine::Action::Help;
-            return parsed;
-        }
-        if (argument == "--version") {
-            parsed.What = ParsedCommandLine::Action::Version;
-            return parsed;
-        }
-        if (argument == "--line-buffered") {
-            parsed.LineBuffered = true;
-            continue;
-        }
         const std::size_t equals = argument.find('=');
-        const OptionField* option = FindOption(std::string_view(argument).substr(0, equals));
+        const std::string name = argument.substr(0, equals);
+        if (const FlagOption* flag = FindOption(FlagOptions, name)) {
+            if (equals != std::string::npos) {
+                return UsageError("option '" + name + "' takes no value");
+            }
+            switch (flag->What) {
+            case Flag::Help:
+                parsed.What = ParsedCommandLine::Action::Help;
+                return parsed;
+            case Flag::Version:
+                parsed.What = ParsedCommandLine::Action::Version;
+                return parsed;
+            case Flag::LineBuffered:
+                parsed.LineBuffered = true;
+                continue;
+            }
+        }
+        const OptionField* option = FindOption(OptionFields, name);
         if (option == nullptr) {
-            return UsageError("unknown option '" + argument.substr(0, equals) + "'");
+            return UsageError("unknown option '" + name + "'");
         }
         if (equals != std::string::npos) {
             parsed.Request.Fields.*option->Field = argument.substr(equals + 1);

@@ -8,7 +8,7 @@ OutputBuffer::OutputBuffer(OutputStream stream, bool lineBuffered)
 }
 
 void OutputBuffer::Write(std::string_view text) {
-    if (!failed_) {
+    if (!Failed()) {
         pending_.append(text);
     }
 }
@@ -22,11 +22,11 @@ void OutputBuffer::EndLine() {
 }
 
 bool OutputBuffer::Flush() {
-    if (!failed_ && !pending_.empty()) {
-        failed_ = !WriteAll(stream_, pending_);
+    if (!Failed() && !pending_.empty()) {
+        problem_ = WriteAll(stream_, pending_);
         pending_.clear();
     }
-    return !failed_;
+    return !Failed();
 }
 
 } // namespace radix::cli

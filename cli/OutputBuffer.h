@@ -18,14 +18,16 @@ public:
     void EndLine();
     // Writes what has been collected; false once any write has failed.
     bool Flush();
-    bool Failed() const { return failed_; }
+    bool Failed() const { return !problem_.empty(); }
+    // Why the first refused write failed; empty while none has.
+    const std::string& Problem() const { return problem_; }
 
 private:
     static constexpr std::size_t Capacity = 64 * 1024;
 
     OutputStream stream_;
     bool lineBuffered_;
-    bool failed_ = false;
+    std::string problem_;
     std::string pending_;
 };
 

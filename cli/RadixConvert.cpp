@@ -6,6 +6,7 @@
 #include "cli/OutputBuffer.h"
 #include "engine/ConvertPipeline.h"
 #include "engine/NumberChecks.h"
+#include "engine/TargetDigits.h"
 #include "runtime/ExceptionText.h"
 #include "runtime/Exceptions.h"
 
@@ -31,6 +32,13 @@ const char* const HelpText =
     "the numbers are read from standard input, one a line. Each result goes on its own line.\n"
     "Exit status: 0 all converted, 1 a conversion was refused, the source base is wrong, or the\n"
     "input could not be read or the output written, 2 a usage error.\n";
+
+// The result keeps the digits that fit, as the window shows them, but the user asked for more.
+std::string TableEndWarning() {
+    return "warning: fewer digits after the comma than the precision asks for: a result holds "
+           "at most " +
+           std::to_string(engine::DigitCells::LastIndex) + " digits and comma in all";
+}
 
 // Writes a diagnostic after the results printed so far, so that both keep their order when they
 // go to the same place.
@@ -63,6 +71,9 @@ bool ConvertAndPrint(const engine::ConvertFields& fields, OutputBuffer& out) {
         if (outcome.Fault == engine::ConvertFault::None) {
             out.Write(outcome.ResultText);
             out.EndLine();
+            if (outcome.CutByTable) {
+                Report(out, TableEndWarning());
+            }
             return true;
         }
         refusal = engine::FaultMessage(outcome.Fault);
@@ -112,7 +123,8 @@ int ConvertAll(const ConvertRequest& request, OutputBuffer& out) {
 // a success.
 int Finished(OutputBuffer& out, int status) {
     if (!out.Flush()) {
-        WriteAll(OutputStream::Error, "radix-convert: the output could not be written\n");
+        WriteAll(OutputStream::Error,
+                 "radix-convert: the output could not be written: " + out.Problem() + "\n");
         return 1;
     }
     return status;

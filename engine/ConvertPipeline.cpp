@@ -60,12 +60,16 @@ ConvertOutcome ConvertDefaultedTexts(const ConvertFields& fields) {
 
     DigitCells cells;
     std::int32_t digitCount = ConvertIntegerPart(cells, *integerValue, targetBase);
+    bool cutByTable = false;
     if (!fractionValue.IsZero()) {
         ++digitCount;
         cells[digitCount] = ",";
-        digitCount = ConvertFractionPart(cells, digitCount, fractionValue, targetBase, precision);
+        const FractionDigits fraction =
+            WriteFractionDigits(cells, digitCount, fractionValue, targetBase, precision);
+        digitCount = fraction.DigitCount;
+        cutByTable = fraction.CutByTable;
     }
-    return {ConvertFault::None, JoinDigitCells(cells, digitCount)};
+    return {ConvertFault::None, JoinDigitCells(cells, digitCount), cutByTable};
 }
 
 const char* FaultMessage(ConvertFault fault) {

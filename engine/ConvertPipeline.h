@@ -17,7 +17,8 @@ enum class ConvertFault { None, TargetBase, Precision, Number };
 
 struct ConvertOutcome {
     ConvertFault Fault = ConvertFault::None;
-    std::string ResultText; // set only when Fault is None
+    std::string ResultText;  // set only when Fault is None
+    bool CutByTable = false; // fewer fraction digits than the precision: the table of pieces ended
 };
 
 // Puts the default into every empty field, in the order precision, number, source base,

@@ -44,6 +44,12 @@ std::int32_t ConvertIntegerPart(DigitCells& cells, std::int64_t integerValue,
 std::int32_t ConvertFractionPart(DigitCells& cells, std::int32_t digitCount,
                                  runtime::Extended fractionValue, std::int32_t targetBase,
                                  std::int32_t precision) {
+    return WriteFractionDigits(cells, digitCount, fractionValue, targetBase, precision).DigitCount;
+}
+
+FractionDigits WriteFractionDigits(DigitCells& cells, std::int32_t digitCount,
+                                   runtime::Extended fractionValue, std::int32_t targetBase,
+                                   std::int32_t precision) {
     const runtime::Extended base = runtime::Extended::FromInt64(targetBase);
     // Never more digits than the table has cells left, whatever the precision asks.
     const std::int32_t room = DigitCells::LastIndex - digitCount;
@@ -58,7 +64,7 @@ std::int32_t ConvertFractionPart(DigitCells& cells, std::int32_t digitCount,
         x = x.Frac();
         ++i;
     }
-    return digitCount + i - 1;
+    return {digitCount + i - 1, !x.IsZero() && limit < precision};
 }
 
 std::string JoinDigitCells(const DigitCells& cells, std::int32_t digitCount) {

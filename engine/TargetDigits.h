@@ -74,6 +74,16 @@ std::int32_t ConvertFractionPart(DigitCells& cells, std::int32_t digitCount,
                                  runtime::Extended fractionValue, std::int32_t targetBase,
                                  std::int32_t precision);
 
+struct FractionDigits {
+    std::int32_t DigitCount = 0; // the new piece count
+    bool CutByTable = false;     // the table ended before the precision did, the fraction not zero
+};
+
+// The same, telling also whether the end of the table cut the digits short.
+FractionDigits WriteFractionDigits(DigitCells& cells, std::int32_t digitCount,
+                                   runtime::Extended fractionValue, std::int32_t targetBase,
+                                   std::int32_t precision);
+
 std::string JoinDigitCells(const DigitCells& cells, std::int32_t digitCount);
 
 } // namespace radix::engine

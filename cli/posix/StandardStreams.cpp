@@ -1,5 +1,7 @@
 #include "cli/StandardStreams.h"
 
+#include "cli/posix/DescriptorWait.h"
+
 #include <cerrno>
 #include <cstring>
 #include <unistd.h>
@@ -21,6 +23,15 @@ int Descriptor(OutputStream stream) {
     return stream == OutputStream::Output ? STDOUT_FILENO : STDERR_FILENO;
 }
 
+// True when the failed call may simply be made again: interrupted by a signal, or refused by a
+// descriptor that does not block until it is ready.
+bool TryAgain(int descriptor, Readiness readiness) {
+    if (errno == EINTR) {
+        return true;
+    }
+    return (errno == EAGAIN || errno == EWOULDBLOCK) && AwaitDescriptor(descriptor, readiness);
+}
+
 } // namespace
 
 bool IsTerminal(OutputStream stream) {
@@ -31,18 +42,19 @@ bool IsTerminal(OutputStream stream) {
 #endif
 }
 
-bool WriteAll(OutputStream stream, std::string_view text) {
+std::string WriteAll(OutputStream stream, std::string_view text) {
+    const int descriptor = Descriptor(stream);
     while (!text.empty()) {
-        const ssize_t written = write(Descriptor(stream), text.data(), text.size());
-        if (written < 0 && errno == EINTR) {
-            continue;
+        const ssize_t written = write(descriptor, text.data(), text.size());
+        if (written > 0) {
+            text.remove_prefix(static_cast<std::size_t>(written));
+        } else if (written == 0) {
+            return "no byte was written";
+        } else if (!TryAgain(descriptor, Readiness::Writable)) {
+            return std::strerror(errno);
         }
-        if (written <= 0) {
-            return false;
-        }
-        text.remove_prefix(static_cast<std::size_t>(written));
     }
-    return true;
+    return {};
 }
 
 InputChunk ReadInput(std::span<char> buffer) {
@@ -51,7 +63,7 @@ InputChunk ReadInput(std::span<char> buffer) {
         if (got >= 0) {
             return {static_cast<std::size_t>(got), {}};
         }
-        if (errno != EINTR) {
+        if (!TryAgain(STDIN_FILENO, Readiness::Readable)) {
             return {0, std::strerror(errno)};
         }
     }

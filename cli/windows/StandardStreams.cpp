@@ -46,31 +46,38 @@ std::string SystemMessage(DWORD error) {
     return *utf8;
 }
 
-bool WriteConsoleText(HANDLE console, std::string_view text) {
+// Why a write failed: the system's reason, or that it took nothing without giving one.
+std::string WriteProblem(BOOL succeeded) {
+    return succeeded ? "no byte was written" : SystemMessage(GetLastError());
+}
+
+std::string WriteConsoleText(HANDLE console, std::string_view text) {
     const std::wstring wide = Utf16FromUtf8(text);
     std::size_t done = 0;
     while (done < wide.size()) {
         // Older consoles refuse very large writes; a few thousand characters at a time always go.
         const auto part = static_cast<DWORD>(std::min<std::size_t>(wide.size() - done, 8192));
         DWORD written = 0;
-        if (!WriteConsoleW(console, wide.data() + done, part, &written, nullptr) || written == 0) {
-            return false;
+        const BOOL succeeded = WriteConsoleW(console, wide.data() + done, part, &written, nullptr);
+        if (!succeeded || written == 0) {
+            return WriteProblem(succeeded);
         }
         done += written;
     }
-    return true;
+    return {};
 }
 
-bool WriteFileBytes(HANDLE file, std::string_view text) {
+std::string WriteFileBytes(HANDLE file, std::string_view text) {
     while (!text.empty()) {
         DWORD written = 0;
         const auto part = static_cast<DWORD>(std::min<std::size_t>(text.size(), 1u << 30));
-        if (!WriteFile(file, text.data(), part, &written, nullptr) || written == 0) {
-            return false;
+        const BOOL succeeded = WriteFile(file, text.data(), part, &written, nullptr);
+        if (!succeeded || written == 0) {
+            return WriteProblem(succeeded);
         }
         text.remove_prefix(written);
     }
-    return true;
+    return {};
 }
 
 constexpr wchar_t EndOfConsoleInput = 0x1A; // Ctrl+Z typed at the start of a line
@@ -107,10 +114,10 @@ bool IsTerminal(OutputStream stream) {
     return IsConsole(OutputHandle(stream));
 }
 
-bool WriteAll(OutputStream stream, std::string_view text) {
+std::string WriteAll(OutputStream stream, std::string_view text) {
     const HANDLE handle = OutputHandle(stream);
     if (handle == nullptr) {
-        return false;
+        return SystemMessage(ERROR_INVALID_HANDLE);
     }
     return IsConsole(handle) ? WriteConsoleText(handle, text) : WriteFileBytes(handle, text);
 }

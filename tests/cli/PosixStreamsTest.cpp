@@ -1,13 +1,16 @@
 // What only a POSIX system can set up around the converter: a folder, a closed descriptor or a
-// connection that breaks as standard input, a full disk, a closed pipe, a terminal, and a caller
-// that waits for each answer.
+// connection that breaks as standard input, a full disk, a closed pipe or descriptor as standard
+// output, streams that do not block, a terminal, and a caller that waits for each answer.
 #include "tests/cli/ChildProcess.h"
+#include "tests/cli/ManyNumbers.h"
 #include "tests/cli/RunningChild.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <string>
+#include <sys/mman.h>
 #include <sys/socket.h>
 #include <unistd.h>
 #include <utility>
@@ -23,14 +26,46 @@ ChildResult RunThroughShell(const std::string& shellLine, const std::vector<std:
     return RunChild("/bin/sh", shellArguments, input);
 }
 
-TEST(RadixConvert, OutputThatCannotBeWrittenIsAFailure) {
+TEST(RadixConvert, OutputThatCannotBeWrittenIsAFailureWithItsReason) {
     // /dev/full refuses every write, as a full disk does.
-    for (const std::vector<std::string>& arguments :
-         std::vector<std::vector<std::string>>{{"12"}, {"--help"}, {"--version"}}) {
-        SCOPED_TRACE(arguments.front());
-        const ChildResult result = RunThroughShell("exec \"$0\" \"$@\" >/dev/full", arguments);
-        EXPECT_EQ(result.ExitStatus, 1);
-        EXPECT_EQ(result.Err, "radix-convert: the output could not be written\n");
+    const struct {
+        const char* redirection;
+        const char* reason;
+    } outputs[] = {
+        {">/dev/full", "No space left on device"},
+        {">&-", "Bad file descriptor"},
+    };
+    for (const auto& output : outputs) {
+        for (const std::vector<std::string>& arguments :
+             std::vector<std::vector<std::string>>{{"12"}, {"--help"}, {"--version"}}) {
+            SCOPED_TRACE(std::string(output.redirection) + " " + arguments.front());
+            const ChildResult result =
+                RunThroughShell(std::string("exec \"$0\" \"$@\" ") + output.redirection, arguments);
+            EXPECT_EQ(result.ExitStatus, 1);
+            EXPECT_EQ(result.Err, std::string("radix-convert: the output could not be written: ") +
+                                      output.reason + "\n");
+        }
+    }
+}
+
+TEST(RadixConvert, DevNullIsNoClosedStream) {
+    // Nothing to read and answers thrown away are what the caller asked for.
+    const struct {
+        const char* redirection;
+        std::vector<std::string> arguments;
+        const char* err;
+    } cases[] = {
+        {"</dev/null", {"--to", "2"}, ""},
+        {">/dev/null", {"12"}, ""},
+        {"</dev/null >/dev/null 2>/dev/null; echo $? >&2", {"--to", "2"}, "0\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.redirection);
+        const ChildResult result =
+            RunThroughShell(std::string("\"$0\" \"$@\" ") + c.redirection, c.arguments);
+        EXPECT_EQ(result.ExitStatus, 0);
+        EXPECT_EQ(result.Out, "");
+        EXPECT_EQ(result.Err, c.err);
     }
 }
 
@@ -47,23 +82,22 @@ TEST(RadixConvert, AFolderAsInputIsAFailure) {
 }
 
 TEST(RadixConvert, AClosedInputIsAFailure) {
-#ifdef RADIX_CONVERTER_ON_NODE
-    GTEST_SKIP() << "Node opens a closed standard stream on /dev/null before the program starts";
-#endif
     ExpectReadFailure(RunThroughShell("exec \"$0\" \"$@\" <&-", {"--to", "2"}), "",
                       "Bad file descriptor");
 }
 
 TEST(RadixConvert, AnEndlessInputStopsAtTheFirstFailedWrite) {
     // Without the stop, the converter would read for ever; timeout then ends it with 124.
-    const char* const shellLines[] = {
-        "yes 12 | timeout 10 \"$0\" \"$@\" >/dev/full; echo $? >&2",
-        "trap '' PIPE; yes 12 2>/dev/null | { timeout 10 \"$0\" \"$@\"; echo $? >&2; } | true",
+    const std::pair<const char*, const char*> shellLines[] = {
+        {"yes 12 | timeout 10 \"$0\" \"$@\" >/dev/full; echo $? >&2", "No space left on device"},
+        {"trap '' PIPE; yes 12 2>/dev/null | { timeout 10 \"$0\" \"$@\"; echo $? >&2; } | true",
+         "Broken pipe"},
     };
-    for (const char* shellLine : shellLines) {
+    for (const auto& [shellLine, reason] : shellLines) {
         SCOPED_TRACE(shellLine);
         const ChildResult result = RunThroughShell(shellLine, {"--to", "16"});
-        EXPECT_EQ(result.Err, "radix-convert: the output could not be written\n1\n");
+        EXPECT_EQ(result.Err, std::string("radix-convert: the output could not be written: ") +
+                                  reason + "\n1\n");
     }
 }
 
@@ -168,6 +202,67 @@ TEST(RadixConvert, APipeWithoutLineBufferingGetsTheAnswersOnlyAtTheEnd) {
     const ChildResult result = converter.Finish();
     EXPECT_EQ(result.ExitStatus, 0);
     EXPECT_EQ(result.Out, "101\n110\n");
+    EXPECT_EQ(result.Err, "");
+}
+
+// A descriptor that closes itself.
+class Descriptor {
+public:
+    explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
+    ~Descriptor() {
+        if (descriptor_ >= 0) {
+            close(descriptor_);
+        }
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int Get() const { return descriptor_; }
+    void Close() { close(std::exchange(descriptor_, -1)); }
+
+private:
+    int descriptor_;
+};
+
+bool WriteWhole(int descriptor, const std::string& text) {
+    return write(descriptor, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+}
+
+TEST(RadixConvert, AnInputThatDoesNotBlockIsWaitedFor) {
+    // A parent may leave O_NONBLOCK on the pipe: then a read with nothing there yet fails at once
+    // (EAGAIN), and the converter must wait for the input rather than give up.
+    int ends[2];
+    ASSERT_EQ(pipe2(ends, O_CLOEXEC), 0);
+    Descriptor readEnd(ends[0]), writeEnd(ends[1]);
+    ASSERT_EQ(fcntl(readEnd.Get(), F_SETFL, O_NONBLOCK), 0);
+    RunningChild converter(RADIX_CONVERT_PATH, {"--line-buffered", "--to", "2"},
+                           RunningChild::Output::Pipe, readEnd.Get());
+    const std::pair<std::string, std::string> exchanges[] = {{"5\n", "101\n"}, {"6\n", "110\n"}};
+    for (const auto& [number, answer] : exchanges) {
+        ASSERT_TRUE(WriteWhole(writeEnd.Get(), number));
+        ASSERT_EQ(converter.AwaitOutput(answer.size()), answer) << "after " << number;
+        // The converter finds the pipe empty before the next number comes.
+        ASSERT_TRUE(converter.AwaitWaitingForInput()) << "after " << number;
+    }
+    writeEnd.Close();
+    const ChildResult result = converter.Finish();
+    EXPECT_EQ(result.ExitStatus, 0);
+    EXPECT_EQ(result.Err, "");
+}
+
+TEST(RadixConvert, AnOutputThatDoesNotBlockGetsEveryAnswer) {
+    // Far more answers than the pipe holds, the input a file that is all there at once: once the
+    // pipe is full a write fails at once (EAGAIN), and the converter must wait for room.
+    const ManyNumbers numbers(30000);
+    Descriptor file(memfd_create("numbers", MFD_CLOEXEC));
+    ASSERT_TRUE(WriteWhole(file.Get(), numbers.Input));
+    ASSERT_EQ(lseek(file.Get(), 0, SEEK_SET), 0);
+    RunningChild converter(RADIX_CONVERT_PATH, numbers.Arguments,
+                           RunningChild::Output::NonBlockingPipe, file.Get());
+    ASSERT_TRUE(converter.AwaitFullOutputPipe());
+    const ChildResult result = converter.Finish();
+    EXPECT_EQ(result.ExitStatus, 0);
+    EXPECT_EQ(result.Out.size(), numbers.Answers.size());
+    EXPECT_TRUE(result.Out == numbers.Answers);
     EXPECT_EQ(result.Err, "");
 }
 

@@ -1,6 +1,7 @@
 // The converter's answers through its real standard streams, the same bytes on every system:
 // UTF-8 texts and LF line ends, also on Windows, where a pipe or a file gets the bytes themselves.
 #include "tests/cli/ChildProcess.h"
+#include "tests/cli/ManyNumbers.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -11,6 +12,14 @@ namespace {
 const std::string WrongSourceBase = "radix-convert: Вы ввели некорректную систему счисления!\n";
 
 const std::string WrongNumber = "radix-convert: Вы ввели некорректное число!\n";
+
+// 0.5 is 0,111... in base 3 without end; the table of pieces holds the integer digit, the comma
+// and 9998 digits after it.
+const std::string CutAtTheTableEnd = "0," + std::string(9998, '1') + "\n";
+
+const std::string TableEndWarning =
+    "radix-convert: warning: fewer digits after the comma than the precision asks for: a result "
+    "holds at most 10000 digits and comma in all\n";
 
 const std::string Usage =
     "Usage: radix-convert [--from BASE] [--to BASE] [--precision N] [--line-buffered] [--] "
@@ -166,6 +175,66 @@ TEST(RadixConvert, ConvertsReportsAndExitsAsTheWindowWould) {
          2,
          "",
          "radix-convert: option '--to' needs a value\n" + Usage},
+        {"--help with a value",
+         {"--help=yes"},
+         "",
+         2,
+         "",
+         "radix-convert: option '--help' takes no value\n" + Usage},
+        {"-h with a value",
+         {"-h=1"},
+         "",
+         2,
+         "",
+         "radix-convert: option '-h' takes no value\n" + Usage},
+        {"--version with a value",
+         {"--version=x"},
+         "",
+         2,
+         "",
+         "radix-convert: option '--version' takes no value\n" + Usage},
+        {"--line-buffered with a value",
+         {"--line-buffered=1", "5"},
+         "",
+         2,
+         "",
+         "radix-convert: option '--line-buffered' takes no value\n" + Usage},
+        {"--line-buffered with an empty value",
+         {"--line-buffered=", "5"},
+         "",
+         2,
+         "",
+         "radix-convert: option '--line-buffered' takes no value\n" + Usage},
+        {"the table's end cuts a precision of 20000",
+         {"--to", "3", "--precision", "20000", "0,5"},
+         "",
+         0,
+         CutAtTheTableEnd,
+         TableEndWarning},
+        {"the table's end cuts one digit",
+         {"--to", "3", "--precision", "9999", "0,5"},
+         "",
+         0,
+         CutAtTheTableEnd,
+         TableEndWarning},
+        {"a precision that fills the table exactly",
+         {"--to", "3", "--precision", "9998", "0,5"},
+         "",
+         0,
+         CutAtTheTableEnd,
+         ""},
+        {"a fraction that ends before the table",
+         {"--to", "2", "--precision", "20000", "0,5"},
+         "",
+         0,
+         "0,1\n",
+         ""},
+        {"a cut result among others on standard input",
+         {"--to", "3", "--precision", "20000"},
+         "1\n0,5\n2\n",
+         0,
+         "1\n" + CutAtTheTableEnd + "2\n",
+         TableEndWarning},
     };
     for (const CliCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -189,16 +258,10 @@ TEST(RadixConvert, HelpAndVersionGoToStandardOutput) {
 
 TEST(RadixConvert, ALargeInputStreamsThrough) {
     // Much more output than a pipe holds, so reading and writing must overlap.
-    std::string input;
-    std::string expected;
-    for (int i = 0; i < 20000; ++i) {
-        input += "0,5\n";
-        expected += "0,111\n";
-    }
-    const ChildResult result =
-        RunChild(RADIX_CONVERT_PATH, {"--to", "3", "--precision", "3"}, input);
+    const ManyNumbers numbers(20000);
+    const ChildResult result = RunChild(RADIX_CONVERT_PATH, numbers.Arguments, numbers.Input);
     EXPECT_EQ(result.ExitStatus, 0);
-    EXPECT_EQ(result.Out, expected);
+    EXPECT_EQ(result.Out, numbers.Answers);
 }
 
 } // namespace

@@ -76,6 +76,9 @@ RunningChild::RunningChild(const std::string& program, const std::vector<std::st
     } else {
         OpenPipe(out);
     }
+    if (output == Output::NonBlockingPipe) {
+        fcntl(out.write, F_SETFL, fcntl(out.write, F_GETFL) | O_NONBLOCK);
+    }
     OpenPipe(err);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -188,6 +191,17 @@ std::string RunningChild::AwaitOutput(std::size_t size) {
     return OutputSoFar();
 }
 
+char RunningChild::State() const {
+    // The third field of the process's status line, after its name in parentheses.
+    std::ifstream status("/proc/" + std::to_string(pid_) + "/stat");
+    std::string line;
+    if (!std::getline(status, line)) {
+        return 0;
+    }
+    const std::size_t afterName = line.rfind(')');
+    return afterName != std::string::npos && afterName + 2 < line.size() ? line[afterName + 2] : 0;
+}
+
 bool RunningChild::AwaitWaitingForInput() {
     const auto deadline = std::chrono::steady_clock::now() + GenerousWait;
     bool taken = false;
@@ -196,16 +210,38 @@ bool RunningChild::AwaitWaitingForInput() {
         if (!taken) {
             taken = ioctl(watched_, FIONREAD, &unread) == 0 && unread == 0;
         } else {
-            // The third field of the process's status line is its state; S is asleep. Having
-            // taken all the input, a converter sleeps only in the read that waits for more.
-            std::ifstream status("/proc/" + std::to_string(pid_) + "/stat");
-            std::string line;
-            if (!std::getline(status, line)) {
+            // Having taken all the input, a converter sleeps only in the read that waits for
+            // more; one that has exited waits for nothing.
+            const char state = State();
+            if (state == 'S') {
+                return true;
+            }
+            if (state == 0 || state == 'Z') {
                 return false;
             }
-            const std::size_t afterName = line.rfind(')');
-            if (afterName != std::string::npos && line.compare(afterName, 3, ") S") == 0) {
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+}
+
+bool RunningChild::AwaitFullOutputPipe() {
+    const int capacity = fcntl(output_, F_GETPIPE_SZ);
+    const auto deadline = std::chrono::steady_clock::now() + GenerousWait;
+    bool full = false;
+    while (capacity > 0 && std::chrono::steady_clock::now() < deadline) {
+        int unread = 0;
+        if (!full) {
+            full = ioctl(output_, FIONREAD, &unread) == 0 && unread >= capacity;
+        } else {
+            // Once the pipe is full the child's next write finds no room: it waits (asleep) or
+            // gives up (exits).
+            const char state = State();
+            if (state == 'S' || state == 'Z') {
                 return true;
+            }
+            if (state == 0) {
+                return false;
             }
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));

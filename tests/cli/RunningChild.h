@@ -13,7 +13,9 @@
 // the test reads as the answers come, its standard error collected.
 class RunningChild {
 public:
-    enum class Output { Pipe, Terminal };
+    // NonBlockingPipe: a pipe whose end in the child does not block (O_NONBLOCK), as some
+    // parents leave it.
+    enum class Output { Pipe, NonBlockingPipe, Terminal };
 
     // With input < 0 standard input is a pipe that Send writes; otherwise it is that descriptor.
     RunningChild(const std::string& program, const std::vector<std::string>& arguments,
@@ -27,14 +29,20 @@ public:
     // time has passed; returns the bytes that arrived.
     std::string AwaitOutput(std::size_t size);
     // Waits until the child has taken all its pending input and sleeps waiting for more; false
-    // when that cannot be seen (no process information) or does not happen within a generous time.
+    // when that cannot be seen (no process information), the child has exited instead, or it does
+    // not happen within a generous time.
     bool AwaitWaitingForInput();
+    // Reads none of the output until the child has filled the pipe with it and then sleeps or
+    // exits; false when that does not happen within a generous time.
+    bool AwaitFullOutputPipe();
     // The standard output that has arrived so far, without waiting.
     std::string OutputSoFar();
     // Sends the input, ends it, and collects everything until the child exits.
     ChildResult Finish(const std::string& input = {});
 
 private:
+    // The state letter of the child's status in /proc (S asleep, Z exited), 0 when unknown.
+    char State() const;
     // Reads what the ready outputs hold; with a feed, also writes more of it. False once every
     // output has ended.
     bool Exchange(int timeoutMilliseconds, std::string_view feed = {}, std::size_t* fed = nullptr);

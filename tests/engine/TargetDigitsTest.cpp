@@ -73,4 +73,34 @@ TEST(TargetDigits, StopAtTheEndOfTheTable) {
     EXPECT_EQ(JoinDigitCells(cells, count), "0," + std::string(DigitCells::LastIndex - 2, '1'));
 }
 
+TEST(TargetDigits, TellWhetherTheEndOfTheTableCutTheDigits) {
+    // 255 is 100110 in base 3: six cells, the comma the seventh, 9993 left for the fraction.
+    const struct {
+        const char* name;
+        std::int64_t integerValue;
+        Extended fractionValue;
+        std::int32_t targetBase;
+        std::int32_t precision;
+        std::int32_t digitCount;
+        bool cut;
+    } cases[] = {
+        {"every digit asked for fits", 0, Half, 3, 9998, 10000, false},
+        {"one digit more than fits", 0, Half, 3, 9999, 10000, true},
+        {"far more than fits", 0, Half, 3, 20000, 10000, true},
+        {"a longer integer part leaves less room", 255, Half, 3, 9994, 10000, true},
+        {"the room that a longer integer part leaves", 255, Half, 3, 9993, 10000, false},
+        {"the fraction ends long before the table", 0, Half, 2, 20000, 3, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DigitCells cells;
+        std::int32_t count = ConvertIntegerPart(cells, c.integerValue, c.targetBase);
+        cells[++count] = ",";
+        const FractionDigits fraction =
+            WriteFractionDigits(cells, count, c.fractionValue, c.targetBase, c.precision);
+        EXPECT_EQ(fraction.CutByTable, c.cut);
+        EXPECT_EQ(fraction.DigitCount, c.digitCount);
+    }
+}
+
 } // namespace
