@@ -81,26 +81,27 @@ std::string ReadAll(HANDLE from) {
     return text;
 }
 
-} // namespace
-
-ChildResult RunChild(const std::string& program, const std::vector<std::string>& arguments,
-                     const std::string& input) {
+std::wstring ArgumentsText(const std::vector<std::string>& arguments) {
     std::wstring commandLine;
     for (const std::string& argument : arguments) {
         commandLine += L' ' + Quoted(Wide(argument));
     }
-    return RunChildWithCommandLine(program, commandLine, input);
+    return commandLine;
 }
 
-ChildResult RunChildWithCommandLine(const std::string& program, const std::wstring& arguments,
-                                    const std::string& input) {
+// With an output handle, standard output goes there instead of into the pipe.
+ChildResult Run(const std::string& program, const std::wstring& arguments, const std::string& input,
+                HANDLE output) {
     std::wstring commandLine = Quoted(Wide(program)) + arguments;
     Pipe in(true), out(false), err(false);
+    if (output != nullptr) {
+        Pipe::Close(out.write);
+    }
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESTDHANDLES;
     startup.hStdInput = in.read;
-    startup.hStdOutput = out.write;
+    startup.hStdOutput = output != nullptr ? output : out.write;
     startup.hStdError = err.write;
     PROCESS_INFORMATION process{};
     const std::wstring programPath = Wide(program);
@@ -136,4 +137,21 @@ ChildResult RunChildWithCommandLine(const std::string& program, const std::wstri
     CloseHandle(process.hProcess);
     result.ExitStatus = static_cast<int>(status);
     return result;
+}
+
+} // namespace
+
+ChildResult RunChild(const std::string& program, const std::vector<std::string>& arguments,
+                     const std::string& input) {
+    return Run(program, ArgumentsText(arguments), input, nullptr);
+}
+
+ChildResult RunChildWithCommandLine(const std::string& program, const std::wstring& arguments,
+                                    const std::string& input) {
+    return Run(program, arguments, input, nullptr);
+}
+
+ChildResult RunChildWithOutput(const std::string& program,
+                               const std::vector<std::string>& arguments, void* output) {
+    return Run(program, ArgumentsText(arguments), {}, output);
 }
