@@ -7,6 +7,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -353,6 +354,20 @@ void RadixProcess::PressKey(WORD virtualKey) const {
     PostMessageW(info.hwndFocus, WM_KEYDOWN, virtualKey, static_cast<LPARAM>(1u | scanCode << 16));
     PostMessageW(info.hwndFocus, WM_KEYUP, virtualKey,
                  static_cast<LPARAM>(1u | scanCode << 16 | 0xC0000000u));
+}
+
+void RadixProcess::PressShiftedKey(WORD virtualKey) const {
+    std::array<INPUT, 4> inputs{};
+    const std::array<std::pair<WORD, DWORD>, 4> strokes{{{VK_SHIFT, 0},
+                                                         {virtualKey, 0},
+                                                         {virtualKey, KEYEVENTF_KEYUP},
+                                                         {VK_SHIFT, KEYEVENTF_KEYUP}}};
+    for (std::size_t index = 0; index < strokes.size(); ++index) {
+        inputs[index].type = INPUT_KEYBOARD;
+        inputs[index].ki.wVk = strokes[index].first;
+        inputs[index].ki.dwFlags = strokes[index].second;
+    }
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
 void RadixProcess::SystemCommand(WPARAM command) const {

@@ -69,6 +69,9 @@ public:
     void Type(const std::string& name, const std::wstring& characters) const;
     // A key pressed and released on the control that has the focus.
     void PressKey(WORD virtualKey) const;
+    // A key pressed and released with Shift held, through the system's input queue, so that the
+    // program reads Shift as held down.
+    void PressShiftedKey(WORD virtualKey) const;
     // The system menu's commands of the window (SC_MINIMIZE, SC_RESTORE).
     void SystemCommand(WPARAM command) const;
     void Resize(int width, int height) const;

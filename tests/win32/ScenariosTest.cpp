@@ -1,4 +1,6 @@
-// Whole scenarios of the Windows program, driven from outside through its native controls.
+// Scenarios of what the Windows program owes its platform (its frame, scrolling, the wheel, the
+// tips, minimising), driven from outside through its native controls; what every back end shares
+// is replayed from the scenario table (ScenarioTableTest.cpp).
 
 #include "tests/win32/RadixProcess.h"
 
@@ -54,10 +56,6 @@ struct Keys {
     std::vector<std::string> Enabled;
     std::vector<std::string> Disabled;
 };
-struct Selected {
-    std::string Control;
-    bool WholeText;
-};
 // The caret alone: nothing selected.
 struct NothingSelected {
     std::string Control;
@@ -90,8 +88,8 @@ struct DesignedWindow {};
 struct DesignedLabels {};
 
 using Step = std::variant<Click, MoveMouse, Type, Paste, Key, Minimise, Restore, Resize, Wheel,
-                          Texts, Focus, Keys, Selected, NothingSelected, Box, NoTip, ScrollBars,
-                          FormScrolled, InView, DesignedWindow, DesignedLabels>;
+                          Texts, Focus, Keys, NothingSelected, Box, NoTip, ScrollBars, FormScrolled,
+                          InView, DesignedWindow, DesignedLabels>;
 
 struct Scenario {
     const char* Name;
@@ -102,102 +100,18 @@ void PrintTo(const Scenario& scenario, std::ostream* out) {
     *out << scenario.Name;
 }
 
-const std::vector<std::string> DecimalKeys{"Button1", "Button2", "Button3", "Button4", "Button5",
-                                           "Button6", "Button7", "Button8", "Button9", "Button10"};
-const std::vector<std::string> LetterKeys{"Button11", "Button12", "Button13",
-                                          "Button14", "Button15", "Button16"};
-
-std::vector<std::string> Join(std::vector<std::string> first,
-                              const std::vector<std::string>& second) {
-    first.insert(first.end(), second.begin(), second.end());
-    return first;
-}
-
-const Keys AtRest{Join(DecimalKeys, {"Button17", "Button18", "Button19", "Button21"}),
-                  Join(LetterKeys, {"Button20", "Edit5"})};
-const Keys AllKeysEnabled{Join(Join(DecimalKeys, LetterKeys),
-                               {"Button17", "Button18", "Button19", "Button20", "Button21"}),
-                          {"Edit5"}};
-const Texts AllEmpty{
-    {{"Edit1", L""}, {"Edit2", L""}, {"Edit3", L""}, {"Edit4", L""}, {"Edit5", L""}}};
-
-const std::wstring NoSourceBase = L"Вы не ввели основание системы счисления исходного числа!";
-const std::wstring WrongTargetBase =
-    L"Вы ввели некорректную систему счисления переведённого числа!";
-
 const std::vector<Scenario> Scenarios{
-    {"StartUpState",
-     {DesignedWindow{}, DesignedLabels{}, AllEmpty, AtRest, Focus{"Edit2"},
-      Selected{"Edit2", true}}},
-    {"RoadOfOneConversion",
-     {Type{"Edit2", L"10"}, Texts{{{"Edit2", L"10"}}}, Click{"Edit1"}, Focus{"Edit1"},
-      Keys{Join(DecimalKeys, {"Button20", "Button17"}), LetterKeys}, Click{"Button1"},
-      Click{"Button2"}, Click{"Button20"}, Click{"Button5"}, Texts{{{"Edit1", L"12,5"}}},
-      Focus{"Edit1"}, Selected{"Edit1", true}, Click{"Edit3"}, Type{"Edit3", L"2"}, Click{"Edit4"},
-      Type{"Edit4", L"4"}, Click{"Button17"},
-      Texts{{{"Edit1", L"12,5"},
-             {"Edit2", L"10"},
-             {"Edit3", L"2"},
-             {"Edit4", L"4"},
-             {"Edit5", L"1100,1"}}},
-      Keys{{"Edit5"}, {}}}},
-    {"WrongTargetBase",
-     {Click{"Edit3"}, Type{"Edit3", L"17"}, Click{"Button17"}, Box{L"Error", WrongTargetBase},
-      Focus{"Edit3"}, Selected{"Edit3", true},
-      Texts{{{"Edit1", L"0"}, {"Edit2", L"10"}, {"Edit3", L"17"}, {"Edit4", L"0"}, {"Edit5", L""}}},
-      Keys{{"Edit5"}, {}}}},
-    {"WarningWhenTheSourceBaseIsEmpty",
-     {Click{"Edit1"}, Box{L"Warning", NoSourceBase}, Focus{"Edit2"},
-      Keys{Join(DecimalKeys, {"Button20", "Button17"}), LetterKeys}}},
-    {"ExceptionBoxOfAPastedSourceBase",
-     {Paste{"Edit2", L"abc"}, Paste{"Edit1", L"1"}, Click{"Button17"},
-      Box{L"radix", L"'abc' is not a valid integer value."},
-      Texts{
-          {{"Edit1", L"1"}, {"Edit2", L"abc"}, {"Edit3", L"10"}, {"Edit4", L"0"}, {"Edit5", L""}}},
-      Keys{{}, {"Edit5"}}, Focus{"Button17"}}},
-    {"ExceptionBoxInsideAnEntry",
-     {Click{"Button21"}, AllKeysEnabled, Click{"Button20"}, Texts{{{"Edit2", L","}}},
-      Paste{"Edit1", L"12345678"}, Focus{"Button20"}, Click{"Edit1"},
-      Box{L"radix", L"',' is not a valid integer value."}, Focus{"Edit1"}, AllKeysEnabled,
-      // The press that the box interrupted is spent: moving the pointer selects nothing.
+    {"DesignedWindowAndLabels", {DesignedWindow{}, DesignedLabels{}}},
+    // The press that the box interrupted is spent: moving the pointer then selects nothing.
+    {"PressThatABoxInterruptedIsSpent",
+     {Click{"Button21"}, Keys{{"Button20"}, {}}, Click{"Button20"}, Paste{"Edit1", L"12345678"},
+      Click{"Edit1"}, Box{L"radix", L"',' is not a valid integer value."}, Focus{"Edit1"},
       MoveMouse{"Edit1"}, NothingSelected{"Edit1"}}},
-    // The number box, then at once the box of the entry rule that the focus move runs.
-    {"BoxesInARowGiveTheFocusBack",
-     {Paste{"Edit2", L"abc"}, Paste{"Edit1", L"1G"}, Click{"Button17"},
-      Box{L"Error", L"Вы ввели некорректное число!"},
-      Box{L"radix", L"'abc' is not a valid integer value."}, Focus{"Edit1"}, Paste{"Edit2", L"1"},
-      Paste{"Edit1", L"2"}, Click{"Button17"}, Box{L"Error", L"Вы ввели некорректное число!"},
-      Box{L"Error", L"Вы ввели некорректную систему счисления!"}, Focus{"Edit2"},
-      Texts{{{"Edit2", L""}}}}},
-    {"ClearForm",
-     {Click{"Button17"},
-      Texts{
-          {{"Edit1", L"0"}, {"Edit2", L"10"}, {"Edit3", L"10"}, {"Edit4", L"0"}, {"Edit5", L"0"}}},
-      Keys{{"Edit5"}, {}}, Click{"Button21"}, AllEmpty, AllKeysEnabled, Focus{"Button21"}}},
-    {"TabCycleSkipsDisabledControls",
-     {Key{VK_TAB}, Focus{"Edit3"}, Key{VK_TAB}, Focus{"Edit4"}, Key{VK_TAB}, Focus{"Button17"},
-      Key{VK_TAB}, Focus{"Button18"}, Key{VK_TAB}, Focus{"Button19"}, Key{VK_TAB},
-      Focus{"Button21"}, Key{VK_TAB}, Box{L"Warning", NoSourceBase}, Focus{"Edit2"}}},
-    {"TypedCharactersAndTheKeypad",
-     {Type{"Edit2", L"1a,5ж-"}, Texts{{{"Edit2", L"15"}}}, NoTip{}, Click{"Button1"},
-      Texts{{{"Edit2", L"151"}}}, Focus{"Edit2"}, Selected{"Edit2", true}, Click{"Button18"},
-      Texts{{{"Edit2", L"15"}}}, Click{"Edit1"}, Focus{"Edit1"},
-      Keys{Join(DecimalKeys, {"Button11", "Button12", "Button13", "Button14", "Button15"}),
-           {"Button16"}},
-      Type{"Edit1", L"1E.z"}, Texts{{{"Edit1", L"1E.z"}}}, Click{"Edit2"}, Focus{"Edit2"},
-      Selected{"Edit2", false}}},
+    {"RefusedCharactersShowNoTip", {Type{"Edit2", L"1a,5ж-"}, Texts{{{"Edit2", L"15"}}}, NoTip{}}},
     // With the source base emptied after the entry into Edit1, a second entry would warn.
-    {"BoxesAndActivationGiveTheFocusBackWithoutEntry",
-     {Type{"Edit2", L"8"}, Click{"Edit1"}, Focus{"Edit1"}, Paste{"Edit2", L""}, Click{"Label10"},
-      Box{L"Information", std::nullopt}, Focus{"Edit1"}, Minimise{}, Restore{}, Focus{"Edit1"},
-      Keys{{"Button2", "Button7"}, {"Button8", "Button9"}}}},
-    {"EnterAndSpaceClickAFocusedButton",
-     {Paste{"Edit1", L"5"}, Key{VK_TAB}, Focus{"Edit3"}, Key{VK_TAB}, Focus{"Edit4"}, Key{VK_TAB},
-      Focus{"Button17"}, Key{VK_RETURN}, Texts{{{"Edit1", L"5"}, {"Edit5", L"5"}}}, Key{VK_TAB},
-      Focus{"Edit5"},
-      Keys{{"Edit5", "Button21"},
-           Join(Join(DecimalKeys, LetterKeys), {"Button17", "Button18", "Button19", "Button20"})},
-      Key{VK_TAB}, Focus{"Button21"}, Key{VK_SPACE}, AllEmpty, AllKeysEnabled}},
+    {"MinimisedAndRestoredTheFocusComesBackWithoutEntry",
+     {Type{"Edit2", L"8"}, Click{"Edit1"}, Focus{"Edit1"}, Paste{"Edit2", L""}, Minimise{},
+      Restore{}, Focus{"Edit1"}, Keys{{"Button2", "Button7"}, {"Button8", "Button9"}}}},
     {"ScrollBarsWhenTheWindowIsSmallerThanItsControls",
      {ScrollBars{false, false}, Resize{400, 300}, ScrollBars{true, true}, Resize{700, 560},
       ScrollBars{false, false}, Focus{"Edit2"}}},
@@ -328,15 +242,6 @@ public:
         for (const std::string& key : step.Disabled) {
             EXPECT_FALSE(radix_.Enabled(key)) << key << " should be disabled";
         }
-    }
-    void operator()(const Selected& step) {
-        const auto whole = [&] {
-            const DWORD_PTR selection = SendSelection(radix_.Control(step.Control));
-            const std::size_t length = radix_.Text(step.Control).size();
-            return LOWORD(selection) == 0 && HIWORD(selection) == length;
-        };
-        Await([&] { return whole() == step.WholeText; });
-        EXPECT_EQ(whole(), step.WholeText) << step.Control;
     }
     void operator()(const NothingSelected& step) {
         const auto empty = [&] {
