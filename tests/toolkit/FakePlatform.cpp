@@ -26,6 +26,15 @@ TButton& FakeForm::CreateButton(const TControlLayout& layout) {
         *controls_.emplace_back(std::make_unique<FakeButton>(entries_, layout)));
 }
 
+TControl* FakeForm::Named(const std::string& name) const {
+    for (const std::unique_ptr<TControl>& control : controls_) {
+        if (control->Name() == name) {
+            return control.get();
+        }
+    }
+    return nullptr;
+}
+
 void FakeForm::ShowDesigned(TWinControl* activeControl) {
     Platform().ShownForms.push_back(caption_);
     if (auto* edit = dynamic_cast<FakeEdit*>(activeControl)) {

@@ -53,25 +53,35 @@ public:
     bool Enabled() const override { return enabled_; }
     void SetEnabled(bool enabled) override { enabled_ = enabled; }
     void TakeFocus() override { Platform().Focus.push_back(this); }
-    void SelectAll() override { ++selections_; }
+    void SelectAll() override {
+        ++selections_;
+        wholeSelected_ = true;
+    }
 
     // What the platform would report.
     void Arrive(bool byMouse) { this->FocusArrived(byMouse); }
     void Press() { this->EnterByPress(); }
 
     int Selections() const { return selections_; }
+    // Whether the whole text is selected: from a SelectAll to the next change of text or caret.
+    bool WholeSelected() const { return wholeSelected_; }
+    void Deselect() { wholeSelected_ = false; }
 
 private:
     std::string name_;
     bool enabled_;
     int selections_ = 0;
+    bool wholeSelected_ = false;
 };
 
 class FakeEdit final : public FakeFocusable<TEdit> {
 public:
     using FakeFocusable::FakeFocusable;
     std::string Text() const override { return text_; }
-    void SetText(const std::string& text) override { text_ = text; }
+    void SetText(const std::string& text) override {
+        text_ = text;
+        Deselect();
+    }
 
 private:
     std::string text_;
@@ -79,8 +89,12 @@ private:
 
 class FakeButton final : public FakeFocusable<TButton> {
 public:
-    using FakeFocusable::FakeFocusable;
-    std::string Caption() const override { return {}; }
+    FakeButton(TEntries& entries, const TControlLayout& layout)
+        : FakeFocusable(entries, layout), caption_(layout.Caption) {}
+    std::string Caption() const override { return caption_; }
+
+private:
+    std::string caption_;
 };
 
 class FakeForm final : public TNativeForm {
@@ -100,6 +114,8 @@ public:
     void ShowDesigned(TWinControl* activeControl) override;
 
     const std::vector<TWinControl*>& TabCycleGiven() const { return tabCycle_; }
+    // A control by its name, or null.
+    TControl* Named(const std::string& name) const;
 
 private:
     TEntries& entries_;
