@@ -22,6 +22,7 @@ public:
     // The form is the fixture's, made afresh for each test.
     explicit QtWindowView(const std::unique_ptr<TForm1>& form) : form_(form) {}
 
+    std::string Caption() const override { return form_->Window().windowTitle().toStdString(); }
     std::string FocusedControl() const override {
         const auto* control = dynamic_cast<const TControl*>(QApplication::focusWidget());
         return control != nullptr ? control->Name() : std::string();

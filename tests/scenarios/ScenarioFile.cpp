@@ -130,9 +130,9 @@ ScenarioStep ReadStep(const LineReader& line) {
         line.End(2);
         step.Verb = verb == "click" ? StepVerb::Click : StepVerb::Focus;
         step.Control = line.Name(1);
-    } else if (verb == "type") {
+    } else if (verb == "type" || verb == "caption") {
         line.End(2);
-        step.Verb = StepVerb::Type;
+        step.Verb = verb == "type" ? StepVerb::Type : StepVerb::Caption;
         step.Text = line.Quoted(1);
     } else if (verb == "press") {
         line.End(2);
@@ -290,6 +290,13 @@ std::optional<std::string> Unmet(const ScenarioStep& step, const WindowView& win
             return std::nullopt;
         }
         return step.Control + " is " + std::to_string(length) + " characters long";
+    }
+    case StepVerb::Caption: {
+        const std::string caption = window.Caption();
+        if (caption == step.Text) {
+            return std::nullopt;
+        }
+        return "the window's caption is \"" + caption + "\"";
     }
     case StepVerb::Focus: {
         const std::string focused = window.FocusedControl();

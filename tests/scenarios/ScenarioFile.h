@@ -19,6 +19,7 @@ enum class StepVerb {
     // What must follow.
     Text,
     Length,
+    Caption,
     Focus,
     Keys,
     Enabled,
@@ -34,7 +35,7 @@ struct ScenarioStep {
     int Line = 0;
     StepVerb Verb = StepVerb::Click;
     std::string Control;            // click, paste, text, length, focus, selected
-    std::string Text;               // type, paste, text, box
+    std::string Text;               // type, paste, text, caption, box
     bool Starting = false;          // text, box: the text only begins so
     std::size_t Count = 0;          // length
     std::string Key;                // press: Tab, Shift+Tab, Enter, Space, Backspace, End
@@ -63,6 +64,7 @@ std::vector<BoxAnswer> AnswersAfter(const Scenario& scenario, std::size_t index)
 // The window as a driver reads it from its back end; texts are UTF-8.
 class WindowView {
 public:
+    virtual std::string Caption() const = 0;
     virtual std::string FocusedControl() const = 0;
     virtual std::string Text(const std::string& field) const = 0;
     virtual bool Enabled(const std::string& control) const = 0;

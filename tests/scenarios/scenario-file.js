@@ -75,7 +75,7 @@ function readStep(verb, rest, where) {
   };
   switch (verb) {
     case 'click': case 'focus': end(1); return {control: word(0)};
-    case 'type': end(1); return {text: text(0)};
+    case 'type': case 'caption': end(1); return {text: text(0)};
     case 'press': end(1);
       if (!Keys.has(word(0))) throw new Error(`${where}: no key called ${word(0)}`);
       return {key: word(0)};

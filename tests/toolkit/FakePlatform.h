@@ -114,6 +114,7 @@ public:
     void ShowDesigned(TWinControl* activeControl) override;
 
     const std::vector<TWinControl*>& TabCycleGiven() const { return tabCycle_; }
+    const std::string& Caption() const { return caption_; }
     // A control by its name, or null.
     TControl* Named(const std::string& name) const;
 

@@ -74,6 +74,7 @@ public:
         form_->Show();
     }
 
+    std::string Caption() const override { return Platform().LastForm->Caption(); }
     std::string FocusedControl() const override {
         const TWinControl* focused = form_->ActiveControl();
         return focused != nullptr ? focused->Name() : std::string();

@@ -43,6 +43,7 @@ function pageState() {
   const element = (id) => document.getElementById(id);
   const open = document.querySelector('dialog[open]');
   return {
+    captions: [document.title, document.querySelector('.radix-form .radix-title').textContent],
     focus: document.activeElement ? document.activeElement.id : '',
     box: open && {caption: open.querySelector('.radix-caption').textContent,
                   text: open.querySelector('.radix-text').textContent},
@@ -65,6 +66,8 @@ const expectations = {
   },
   length: (s, step) => s.texts[step.control].length === step.count ? null
       : `${step.control} is ${s.texts[step.control].length} characters long`,
+  caption: (s, step) => s.captions.every((caption) => caption === step.text) ? null
+      : `the page's title and the form's caption read ${JSON.stringify(s.captions)}`,
   focus: (s, step) => s.focus === step.control ? null : `the focus is on ${JSON.stringify(s.focus)}`,
   keys: (s, step) => {
     const enabled = TwentyKeys.filter((name) => s.enabled[name]);
@@ -142,7 +145,7 @@ async function replay(page, step) {
     case 'box': case 'exception': return answerBox(page, step);
     default: {
       const differs = await settle(page, (state) => expectations[step.verb](state, step));
-      if (differs !== null) throw new Error(`${step.verb} ${step.control || step.names.join(' ')}: ${differs}`);
+      if (differs !== null) throw new Error(`${step.verb} ${step.control || (step.names || []).join(' ')}: ${differs}`);
     }
   }
 }

@@ -45,6 +45,7 @@ class ProgramView final : public WindowView {
 public:
     explicit ProgramView(const RadixProcess& radix) : radix_(radix) {}
 
+    std::string Caption() const override { return Utf8FromWide(WindowTextOf(radix_.Window())); }
     std::string FocusedControl() const override { return radix_.FocusedControl(); }
     std::string Text(const std::string& field) const override {
         return Utf8FromWide(radix_.Text(field));
