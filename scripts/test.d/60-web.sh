@@ -25,6 +25,7 @@ cmake --build --preset web -j "$RADIX_JOBS"
     ctest --preset web -j "$RADIX_JOBS"
 )
 ls build/web/page-desktop.png build/web/page-phone.png build/web/page-firefox.png \
+   build/web/page-chromium-converted.png build/web/page-firefox-converted.png \
    build/web/page-phone-{320,360,412,landscape}.png build/web/page-zoom-200.png \
    build/web/page-firefox-phone-360.png build/web/page-firefox-zoom-200.png
 

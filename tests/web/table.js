@@ -170,7 +170,7 @@ async function runScenario(opened, url, scenario) {
   const left = await page.evaluate(pageState);
   assert.equal(left.box, null, 'a box is still open');
   assert.deepEqual(faults, []);
-  if (scenario.name === Pictured) await page.screenshot({path: path.join(shotDir, `page-${browserName}.png`)});
+  if (scenario.name === Pictured) await page.screenshot({path: path.join(shotDir, `page-${browserName}-converted.png`)});
 }
 
 async function main() {
