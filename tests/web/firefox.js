@@ -1,6 +1,6 @@
-// The page's start state, a conversion by keypad and by typing, its boxes, the Tab cycle, the page
-// offline and on a phone in Firefox ESR, driven over WebDriver BiDi by puppeteer-core. Any page
-// error fails a row.
+// What the page owes its browser in Firefox ESR, driven over WebDriver BiDi by puppeteer-core: its
+// layouts, its policy, offline use and the phone; the window's own behaviour is replayed from the
+// scenario table (table.js). Any page error fails a row.
 // Usage: node firefox.js SITE_DIR SCREENSHOT_DIR
 'use strict';
 const assert = require('assert/strict');
@@ -11,27 +11,9 @@ const {untilServiceWorkerControls, probePolicy, narrowLayoutFaults, designedLayo
     require('./page-steps');
 
 const [siteDir, shotDir] = process.argv.slice(2);
-const Keys = ['0', '1', '2', '3', '4', '5', '6', '7', '8', '9', 'A', 'B', 'C', 'D', 'E', 'F'];
 
 const focused = (page) => page.evaluate(() => document.activeElement && document.activeElement.id);
 const value = (page, id) => page.$eval(`#${id}`, (field) => field.value);
-const clickKeys = async (page, captions) => {
-  for (const caption of captions) {
-    await page.click(caption === ',' ? '[aria-label="запятая"]' : `[aria-label="цифра ${caption}"]`);
-  }
-};
-const enabledKeys = (page) => page.evaluate((keys) => keys.filter((k) =>
-    !document.querySelector(`[aria-label="цифра ${k}"]`).disabled), Keys);
-
-// The open box's caption and text, then closed by Enter; the next box may follow at once.
-async function expectBox(page, caption, text) {
-  const shown = await page.waitForSelector('dialog[open]');
-  assert.deepEqual(await shown.evaluate((box) => [box.querySelector('.radix-caption').textContent,
-                                                  box.querySelector('.radix-text').textContent]),
-                   [caption, text]);
-  await page.keyboard.press('Enter');
-  await page.waitForFunction((box) => !box.isConnected, {}, shown);
-}
 
 const scenarios = [
   ['the designed layout on a desktop: every control at its place and size, unscaled', async (page) => {
@@ -56,87 +38,6 @@ const scenarios = [
      assert.ok(faults.length > 0 && faults.every((fault) => /Content-Security-Policy/.test(fault)), faults.join('\n'));
      faults.length = 0;
    }],
-  ['start state: caption, focus in Edit2, keys A to F and the comma disabled', async (page) => {
-    assert.equal(await page.title(), 'Перевод из одной системы счисления в другую');
-    assert.equal(await focused(page), 'Edit2');
-    assert.deepEqual(await enabledKeys(page), Keys.slice(0, 10));
-    assert.equal(await page.$eval('#Edit5', (field) => field.disabled), true);
-  }],
-  ['a conversion by the keypad: 12,5 from 10 into 2 with 4 digits is 1100,1', async (page) => {
-    await clickKeys(page, ['1', '0']);
-    await page.click('#Edit1');
-    await clickKeys(page, ['1', '2', ',', '5']);
-    await page.click('#Edit3');
-    await clickKeys(page, ['2']);
-    await page.click('#Edit4');
-    await clickKeys(page, ['4']);
-    await page.click('[aria-label="перевести"]');
-    assert.equal(await value(page, 'Edit5'), '1100,1');
-  }],
-  ['a conversion by typing, letters discarded by the base field: FF from 16 is 255', async (page) => {
-    await page.keyboard.type('1x6');
-    assert.equal(await value(page, 'Edit2'), '16');
-    await page.click('#Edit1');
-    await page.keyboard.type('FF');
-    await page.click('#Button17');
-    assert.equal(await value(page, 'Edit5'), '255');
-  }],
-  ['the warning box, closed by Enter, and the focus then in Edit2', async (page) => {
-    await page.click('#Edit1');
-    await page.waitForSelector('dialog[open]');
-    assert.equal(await page.$eval('dialog[open] .radix-caption', (e) => e.textContent), 'Warning');
-    await page.keyboard.press('Enter');
-    await page.waitForFunction(() => !document.querySelector('dialog'));
-    assert.equal(await focused(page), 'Edit2');
-    await page.keyboard.type('8');
-    assert.equal(await value(page, 'Edit2'), '8');
-  }],
-  ['the exception box has the program title as caption and ends the entry rule', async (page) => {
-    await page.keyboard.type('99999999999');
-    await page.click('#Edit1');
-    await expectBox(page, 'radix', "'99999999999' is not a valid integer value.");
-    assert.equal(await focused(page), 'Edit1');
-  }],
-  ['two boxes in a row: the number box, then the entry rule\'s exception box', async (page) => {
-    await page.$eval('#Edit2', (field) => { field.value = 'abc'; });
-    await page.click('#Edit1');
-    await expectBox(page, 'radix', "'abc' is not a valid integer value.");
-    await page.keyboard.type('1G');
-    await page.click('#Button17');
-    await expectBox(page, 'Error', 'Вы ввели некорректное число!');
-    await expectBox(page, 'radix', "'abc' is not a valid integer value.");
-    assert.equal(await focused(page), 'Edit1');
-  }],
-  ['clear form: fields empty, all keys enabled, Edit5 disabled, the focus on the button', async (page) => {
-    await page.keyboard.type('10');
-    await page.click('#Button17');
-    assert.equal(await value(page, 'Edit5'), '0');
-    await page.click('[aria-label="очистить форму"]');
-    assert.deepEqual(await enabledKeys(page), Keys);
-    assert.equal(await page.$eval('#Edit5', (field) => field.disabled), true);
-    assert.equal(await focused(page), 'Button21');
-  }],
-  ['the longest result: 0,1 from 10 into 3 with 9936 digits shown whole', async (page) => {
-    await page.keyboard.type('10');
-    await page.click('#Edit1');
-    await page.keyboard.type('0,1');
-    await page.click('#Edit3');
-    await page.keyboard.type('3');
-    await page.click('#Edit4');
-    await page.keyboard.type('9936');
-    await page.click('#Button17');
-    const result = await value(page, 'Edit5');
-    assert.equal(result.length, 2 + 9936);
-    assert.ok(result.startsWith('0,00220022002200220022002200220022'), result.slice(0, 40));
-  }],
-  ['the Tab cycle from Edit2', async (page) => {
-    const visited = [];
-    for (let i = 0; i < 6; ++i) {
-      await page.keyboard.press('Tab');
-      visited.push(await focused(page));
-    }
-    assert.deepEqual(visited, ['Edit3', 'Edit4', 'Button17', 'Button18', 'Button19', 'Button21']);
-  }],
   ['offline after the first visit: with the network cut the page reloads and converts',
    async (page, server) => {
     await untilServiceWorkerControls(page);

@@ -1,4 +1,7 @@
-// Whole scenarios of the page in a headless browser, through real key presses, clicks and taps.
+// What the page owes its browser, in headless Chromium, through real key presses, clicks and taps:
+// its layouts, its policy, what assistive technology is told, composition, the clipboard, the
+// manifest, offline use and the phone; the window's own behaviour is replayed from the scenario
+// table (table.js).
 // Usage: node scenarios.js SITE_DIR SCREENSHOT_DIR [chromium|firefox]
 // Every row runs in a fresh page; any page error, console error or failed request fails the row.
 'use strict';
@@ -10,9 +13,7 @@ const {untilServiceWorkerControls, probePolicy, runRows, narrowLayoutFaults, des
 
 const [siteDir, shotDir, browserName = 'chromium'] = process.argv.slice(2);
 
-const Keys = ['0', '1', '2', '3', '4', '5', '6', '7', '8', '9', 'A', 'B', 'C', 'D', 'E', 'F'];
 const Title = 'Перевод из одной системы счисления в другую';
-const Credits = 'Radix: перевод чисел из одной системы счисления в другую.';
 
 async function launch() {
   if (browserName === 'firefox') {
@@ -48,26 +49,16 @@ async function openPage(browser, url, options = {}) {
 const focused = (page) => page.evaluate(() => document.activeElement && document.activeElement.id);
 const value = (page, id) => page.inputValue(`#${id}`);
 const key = (page, caption) => page.getByRole('button', {name: `цифра ${caption}`, exact: true});
-const enabledKeys = (page) => page.evaluate((keys) => keys.filter((k) =>
-    !document.querySelector(`[aria-label="цифра ${k}"]`).disabled), Keys);
 
-// The box that is open: its caption and text. Closing it by `how` and waiting until it is gone.
-async function box(page) {
+// The open box's caption and text, then closed by Enter; waits until it is gone.
+async function expectBox(page, caption, text) {
   const dialog = page.locator('dialog[open]');
   await dialog.waitFor();
-  return {caption: await dialog.locator('.radix-caption').innerText(),
-          text: await dialog.locator('.radix-text').innerText()};
-}
-async function closeBox(page, how = 'Enter') {
-  const shown = await page.locator('dialog[open]').elementHandle();
-  if (how === 'OK') await page.locator('dialog[open] .radix-ok').click();
-  else if (how === 'close box') await page.locator('dialog[open] .radix-close').click();
-  else await page.keyboard.press(how);
-  await page.waitForFunction((dialog) => !dialog.isConnected, shown);
-}
-async function expectBox(page, caption, text, how) {
-  assert.deepEqual(await box(page), {caption, text});
-  await closeBox(page, how);
+  assert.deepEqual({caption: await dialog.locator('.radix-caption').innerText(),
+                    text: await dialog.locator('.radix-text').innerText()}, {caption, text});
+  const shown = await dialog.elementHandle();
+  await page.keyboard.press('Enter');
+  await page.waitForFunction((box) => !box.isConnected, shown);
 }
 
 // Types into the field that has the focus, key by key.
@@ -170,31 +161,20 @@ const scenarios = [
      assert.ok(faults.some((fault) => /foreign\.js' violates/.test(fault)), faults.join('\n'));
      faults.splice(0, faults.length, ...faults.filter((fault) => !/Content Security Policy|foreign\.js/.test(fault)));
    }],
-  ['start state: caption, focus in Edit2, keys A to F and the comma disabled', async ({page}) => {
-    assert.equal(await page.title(), Title);
-    assert.equal(await page.locator('.radix-form .radix-title').innerText(), Title);
-    assert.equal(await focused(page), 'Edit2');
-    assert.deepEqual(await enabledKeys(page), Keys.slice(0, 10));
-    assert.equal(await page.getByRole('button', {name: 'запятая'}).isDisabled(), true);
-    assert.equal(await page.locator('#Edit5').isDisabled(), true);
-    assert.equal(await page.locator('#Edit5').getAttribute('aria-readonly'), 'true');
-    for (const id of ['Edit1', 'Edit2', 'Edit3', 'Edit4', 'Edit5']) assert.equal(await value(page, id), '');
-  }],
-  ['a conversion by the keypad: 12,5 from 10 into 2 with 4 digits is 1100,1', async ({page}) => {
+  ['the form drawn in the page: its caption bar, the result field read-only to assistive technology',
+   async ({page}) => {
+     assert.equal(await page.locator('.radix-form .radix-title').innerText(), Title);
+     assert.equal(await page.locator('#Edit5').getAttribute('aria-readonly'), 'true');
+   }],
+  ['a result is read out once, unasked; emptying the form reads out nothing', async ({page}) => {
     await clickKeys(page, ['1', '0']);
-    assert.equal(await value(page, 'Edit2'), '10');
     await page.click('#Edit1');
-    assert.deepEqual(await enabledKeys(page), Keys.slice(0, 10));
     await clickKeys(page, ['1', '2', ',', '5']);
-    assert.equal(await value(page, 'Edit1'), '12,5');
     await page.click('#Edit3');
     await clickKeys(page, ['2']);
     await page.click('#Edit4');
     await clickKeys(page, ['4']);
     await page.getByRole('button', {name: 'перевести'}).click();
-    assert.equal(await value(page, 'Edit5'), '1100,1');
-    assert.equal(await page.locator('#Edit5').isEnabled(), true);
-    // The result is read out once, unasked; emptying the form reads out nothing.
     const announced = () => page.locator('[aria-live="polite"]').evaluateAll(
         (regions) => regions.map((region) => region.textContent).filter(Boolean));
     await page.waitForFunction(() => [...document.querySelectorAll('[aria-live="polite"]')]
@@ -204,148 +184,12 @@ const scenarios = [
     await page.waitForTimeout(100);
     assert.deepEqual(await announced(), ['Переведённое число. 1100,1']);
   }],
-  ['a conversion by typing: FF.8 from 16 into 10 is 255,5', async ({page}) => {
-    await type(page, '16');
-    await page.click('#Edit1');
-    assert.deepEqual(await enabledKeys(page), Keys);
-    await type(page, 'FF.8');
-    await page.click('#Edit3');
-    await type(page, '10');
-    await page.click('#Edit4');
-    await type(page, '3');
-    await page.focus('#Button17');
-    await page.keyboard.press('Enter');
-    assert.equal(await value(page, 'Edit5'), '255,5');
-  }],
-  ['entering the number field without a source base: warning, then the focus in Edit2', async ({page}) => {
-    await page.click('#Edit1');
-    await expectBox(page, 'Warning', 'Вы не ввели основание системы счисления исходного числа!');
-    assert.equal(await focused(page), 'Edit2');
-  }],
-  ['a source base of 1: error, Edit2 emptied and entered again', async ({page}) => {
-    await type(page, '1');
-    await page.click('#Edit1');
-    await expectBox(page, 'Error', 'Вы ввели некорректную систему счисления!', 'Escape');
-    assert.equal(await value(page, 'Edit2'), '');
-    assert.equal(await focused(page), 'Edit2');
-  }],
-  ['a target base of 17: its box, the defaults filled in, the focus in Edit3', async ({page}) => {
-    await page.click('#Edit3');
-    await type(page, '17');
-    await page.click('#Button17');
-    await expectBox(page, 'Error', 'Вы ввели некорректную систему счисления переведённого числа!', 'OK');
-    assert.equal(await focused(page), 'Edit3');
-    assert.deepEqual([await value(page, 'Edit1'), await value(page, 'Edit2'), await value(page, 'Edit4')],
-                     ['0', '10', '0']);
-    assert.equal(await page.locator('#Edit5').isEnabled(), true);
-  }],
-  ['a precision that is no number (pasted): its box, the focus in Edit4', async ({page}) => {
-    await page.locator('#Edit4').evaluate((field) => { field.value = '1,5'; });
-    await page.click('#Button17');
-    await expectBox(page, 'Error', 'Вы ввели некорректную точность!', 'close box');
-    assert.equal(await focused(page), 'Edit4');
-  }],
-  ['a number with a digit outside its base: its box, the focus in Edit1', async ({page}) => {
-    await type(page, '10');
-    await page.click('#Edit1');
-    await type(page, '1A');
-    await page.click('#Button17');
-    await expectBox(page, 'Error', 'Вы ввели некорректное число!');
-    assert.equal(await focused(page), 'Edit1');
-  }],
-  ['a source base of 0 at the conversion: the exception box with the program title', async ({page}) => {
-    await type(page, '10');
-    await page.click('#Edit1');
-    await type(page, '1');
-    await page.click('#Edit2');
-    await page.keyboard.press('Backspace');
-    await page.keyboard.press('Backspace');
-    await type(page, '0');
-    await page.click('#Button17');
-    await expectBox(page, 'radix', 'Floating point division by zero.');
-    assert.equal(await focused(page), 'Button17');
-    assert.equal(await page.locator('#Edit5').isDisabled(), true);
-  }],
-  ['a source base beyond 32 bits: the exception box ends the entry rule', async ({page}) => {
-    await type(page, '99999999999');
-    await page.click('#Edit1');
-    await expectBox(page, 'radix', "'99999999999' is not a valid integer value.");
-    assert.equal(await focused(page), 'Edit1');
-  }],
-  ['two boxes in a row: the number box, then the entry rule\'s exception box', async ({page}) => {
-    await page.locator('#Edit2').evaluate((field) => { field.value = 'abc'; });
-    await page.click('#Edit1');
-    await expectBox(page, 'radix', "'abc' is not a valid integer value.");
-    await type(page, '1G');
-    await page.click('#Button17');
-    await expectBox(page, 'Error', 'Вы ввели некорректное число!');
-    await expectBox(page, 'radix', "'abc' is not a valid integer value.");
-    assert.equal(await focused(page), 'Edit1');
-    assert.equal(await page.locator('#Edit5').isEnabled(), true);
-  }],
-  ['the Tab cycle from Edit2 skips what is disabled and wraps to Edit1', async ({page}) => {
-    const visited = [];
-    for (let i = 0; i < 6; ++i) {
-      await page.keyboard.press('Tab');
-      visited.push(await focused(page));
-    }
-    assert.deepEqual(visited, ['Edit3', 'Edit4', 'Button17', 'Button18', 'Button19', 'Button21']);
-    await page.keyboard.press('Tab');
-    await expectBox(page, 'Warning', 'Вы не ввели основание системы счисления исходного числа!');
-    assert.equal(await focused(page), 'Edit2');
-    await page.keyboard.press('Shift+Tab');
-    assert.equal(await focused(page), 'Button10');
-  }],
-  ['Tab selects the whole text of the field it enters; Space clicks a key', async ({page}) => {
-    await type(page, '16');
-    await page.keyboard.press('Tab');
-    await type(page, '8');
-    await page.keyboard.press('Shift+Tab');
-    assert.deepEqual(await page.locator('#Edit2').evaluate((f) => [f.selectionStart, f.selectionEnd]), [0, 2]);
-    await page.focus('#Button19');
-    await page.keyboard.press(' ');
-    assert.equal(await value(page, 'Edit2'), '');
-  }],
-  ['Enter clicks the key that has the focus; Shift+Enter and Ctrl+Enter do not', async ({page}) => {
-    await page.focus('#Button10');
-    await page.keyboard.press('Enter');
-    assert.equal(await value(page, 'Edit2'), '0');
-    assert.equal(await focused(page), 'Edit2');
+  ['Shift+Enter and Ctrl+Enter click no key', async ({page}) => {
     for (const press of ['Shift+Enter', 'Control+Enter']) {
       await page.focus('#Button10');
       await page.keyboard.press(press);
-      assert.equal(await value(page, 'Edit2'), '0', press);
+      assert.equal(await value(page, 'Edit2'), '', press);
     }
-  }],
-  ['clear form: fields empty, all keys enabled, Edit5 disabled, the focus on the button', async ({page}) => {
-    await type(page, '10');
-    await page.click('#Button17');
-    assert.equal(await value(page, 'Edit5'), '0');
-    await page.getByRole('button', {name: 'очистить форму'}).click();
-    for (const id of ['Edit1', 'Edit2', 'Edit3', 'Edit4', 'Edit5']) assert.equal(await value(page, id), '');
-    assert.deepEqual(await enabledKeys(page), Keys);
-    assert.equal(await page.getByRole('button', {name: 'запятая'}).isEnabled(), true);
-    assert.equal(await page.locator('#Edit5').isDisabled(), true);
-    assert.equal(await focused(page), 'Button21');
-  }],
-  ['the credits box, and the focus back in the field without a new entry', async ({page}) => {
-    await page.click('#Edit3');
-    await type(page, '12');
-    await page.getByRole('button', {name: 'о программе'}).click();
-    const shown = await box(page);
-    assert.equal(shown.caption, 'Information');
-    assert.ok(shown.text.startsWith(Credits), shown.text);
-    await closeBox(page, 'OK');
-    assert.equal(await focused(page), 'Edit3');
-    // An entry would have selected the text; the caret stays after it.
-    assert.deepEqual(await page.locator('#Edit3').evaluate((f) => [f.selectionStart, f.selectionEnd]), [2, 2]);
-  }],
-  ['the key filters discard letters and the comma; the number field takes them', async ({page}) => {
-    await type(page, '1x6ж,');
-    assert.equal(await value(page, 'Edit2'), '16');
-    await page.click('#Edit1');
-    await type(page, 'ab,Ж');
-    assert.equal(await value(page, 'Edit1'), 'ab,Ж');
   }],
   ['an on-screen keyboard that composes: its text passes the filter once the composition ends',
    async ({page}) => {
@@ -368,21 +212,6 @@ const scenarios = [
      await page.click('#Edit1');
      await expectBox(page, 'radix', "'abc' is not a valid integer value.");
    }, {permissions: ['clipboard-read', 'clipboard-write']}],
-  ['the longest result: 0,1 from 10 into 3 with 9936 digits shown whole', async ({page}) => {
-    await type(page, '10');
-    await page.click('#Edit1');
-    await type(page, '0,1');
-    await page.click('#Edit3');
-    await type(page, '3');
-    await page.click('#Edit4');
-    await type(page, '9936');
-    await page.click('#Button17');
-    const result = await value(page, 'Edit5');
-    assert.equal(result.length, 2 + 9936);
-    // 0.1 = 0.(0022) in base 3 by hand; the extended value of 0.1 is that to 64 bits.
-    assert.ok(result.startsWith('0,00220022002200220022002200220022'), result.slice(0, 40));
-    assert.match(result, /^0,[012]+$/);
-  }],
   ['the web app manifest: name, start page, standalone, icons that load at their sizes',
    async ({page}) => {
      const manifest = await page.evaluate(async () =>

@@ -15,6 +15,13 @@ const Patience = 5000;
 // The picture of the page after this scenario.
 const Pictured = 'RoadOfOneConversionByTheKeypad';
 
+// What the page's policy refused, as the page itself learns it; nothing may be.
+function recordPolicyRefusals() {
+  window.refusedByPolicy = [];
+  document.addEventListener('securitypolicyviolation',
+                            (event) => window.refusedByPolicy.push(event.effectiveDirective));
+}
+
 // The browser and a way to open a page in it; both drivers' pages answer what the steps use.
 async function launch() {
   if (browserName === 'firefox') {
@@ -24,6 +31,7 @@ async function launch() {
     const open = async () => {
       const page = await browser.newPage();
       await page.setViewport(Viewport);
+      await page.evaluateOnNewDocument(recordPolicyRefusals);
       return {page, close: () => page.close()};
     };
     return {browser, open};
@@ -33,7 +41,9 @@ async function launch() {
   const browser = await chromium.launch({executablePath: '/usr/bin/chromium'});
   const open = async () => {
     const context = await browser.newContext({viewport: Viewport});
-    return {page: await context.newPage(), close: () => context.close()};
+    const page = await context.newPage();
+    await page.addInitScript(recordPolicyRefusals);
+    return {page, close: () => context.close()};
   };
   return {browser, open};
 }
@@ -170,6 +180,7 @@ async function runScenario(opened, url, scenario) {
   const left = await page.evaluate(pageState);
   assert.equal(left.box, null, 'a box is still open');
   assert.deepEqual(faults, []);
+  assert.deepEqual(await page.evaluate(() => window.refusedByPolicy), [], 'refused by the policy');
   if (scenario.name === Pictured) await page.screenshot({path: path.join(shotDir, `page-${browserName}-converted.png`)});
 }
 
