@@ -1,5 +1,6 @@
-// The convert command in the window: defaults, the first failed check with its box and focus
-// move, the exception paths, the result, and one conversion's road end to end.
+// The convert command in the window, each row's fields set and its previous result kept: defaults,
+// the first failed check with its box and focus move, the exception paths and the result; one
+// conversion's road end to end is in the scenario table.
 
 #include "tests/qt/WindowFixture.h"
 
@@ -181,56 +182,3 @@ INSTANTIATE_TEST_SUITE_P(
                       ExceptionCase{"PrecisionBeyond32Bits", "1", "10", "99999999999",
                                     "'99999999999' is not a valid integer value."}),
     [](const ::testing::TestParamInfo<ExceptionCase>& row) { return row.param.Name; });
-
-TEST_F(WindowTest, ResultOfTheLargestPrecisionIsShownWhole) {
-    LineEditOf(form->Edit1).setText("0,1");
-    LineEditOf(form->Edit3).setText("3");
-    LineEditOf(form->Edit4).setText("2147483647");
-    Click(form->Button17);
-    // The extended value nearest to 1/10 is a binary fraction, and three times a binary fraction
-    // never loses its last bit: the digits go on until the table is full, 10000 pieces of one
-    // character each, shown whole. They begin as those of 1/10 in base 3, 0.(0022).
-    const std::string result = form->Edit5->Text();
-    EXPECT_EQ(result.size(), 10000u);
-    EXPECT_EQ(result.substr(0, 26), "0,002200220022002200220022");
-}
-
-TEST_F(WindowTest, RoadOfOneConversionByKeypadClicks) {
-    Click(form->Edit2);
-    Click(form->Button1);
-    Click(form->Button10);
-    Click(form->Edit1);
-    EXPECT_EQ(EnabledKeys(), Names({"Button1", "Button2", "Button3", "Button4", "Button5",
-                                    "Button6", "Button7", "Button8", "Button9", "Button10",
-                                    "Button17", "Button18", "Button19", "Button20"}));
-    for (TButton* key : {form->Button1, form->Button2, form->Button20, form->Button5}) {
-        Click(key);
-    }
-    Click(form->Edit3);
-    Click(form->Button2);
-    Click(form->Edit4);
-    Click(form->Button4);
-    Click(form->Button17);
-    EXPECT_EQ(form->Edit1->Text(), "12,5");
-    EXPECT_EQ(form->Edit2->Text(), "10");
-    EXPECT_EQ(form->Edit3->Text(), "2");
-    EXPECT_EQ(form->Edit4->Text(), "4");
-    EXPECT_EQ(form->Edit5->Text(), "1100,1");
-    EXPECT_TRUE(form->Edit5->Enabled());
-    EXPECT_TRUE(boxes.empty());
-}
-
-TEST_F(WindowTest, RoadOfOneConversionByTyping) {
-    Type(form->Edit2, "10");
-    Click(form->Edit1);
-    Type(form->Edit1, "12,5");
-    Click(form->Edit3);
-    Type(form->Edit3, "2");
-    PressOnFocus(Qt::Key_Tab);
-    Type(form->Edit4, "4");
-    PressOnFocus(Qt::Key_Tab);
-    ASSERT_EQ(FocusName(), "Button17");
-    PressOnFocus(Qt::Key_Space);
-    EXPECT_EQ(form->Edit5->Text(), "1100,1");
-    EXPECT_TRUE(boxes.empty());
-}

@@ -140,24 +140,6 @@ TEST_F(WindowTest, EveryKeyDoesNothingWhileNoFieldWasEntered) {
     EXPECT_EQ(Entries(form->Edit2), 1);
 }
 
-TEST_F(WindowTest, DigitKeysAppendAndEnterTheFieldWithItsTextSelected) {
-    Click(form->Button1);
-    Click(form->Button6);
-    EXPECT_EQ(form->Edit2->Text(), "16");
-    EXPECT_EQ(FocusName(), "Edit2");
-    EXPECT_EQ(LineEditOf(form->Edit2).selectedText(), "16");
-    EXPECT_EQ(Entries(form->Edit2), 3);
-    Click(form->Edit1);
-    for (TButton* key :
-         {form->Button15, form->Button16, form->Button20, form->Button10, form->Button13}) {
-        Click(key);
-    }
-    EXPECT_EQ(form->Edit1->Text(), "EF,0C");
-    EXPECT_EQ(FocusName(), "Edit1");
-    Type(form->Edit1, "9"); // a typed character replaces the selected text
-    EXPECT_EQ(form->Edit1->Text(), "9");
-}
-
 TEST_F(WindowTest, BackspaceAndClearKeysOnAnEmptyFieldStillEnterIt) {
     Click(form->Button18);
     EXPECT_EQ(form->Edit2->Text(), "");
@@ -168,48 +150,6 @@ TEST_F(WindowTest, BackspaceAndClearKeysOnAnEmptyFieldStillEnterIt) {
     LineEditOf(form->Edit2).setText("123");
     Click(form->Button18);
     EXPECT_EQ(form->Edit2->Text(), "12");
-}
-
-TEST_F(WindowTest, BackspaceKeyRemovesAWholeNonAsciiCharacter) {
-    LineEditOf(form->Edit2).setText("16");
-    LineEditOf(form->Edit1).setText("1Жж");
-    Click(form->Edit1);
-    Click(form->Button18);
-    EXPECT_EQ(form->Edit1->Text(), "1Ж");
-}
-
-TEST_F(WindowTest, AfterTheResetWithActiveField2LettersDoNothingAndTheCommaAppends) {
-    LineEditOf(form->Edit2).setText("1");
-    Click(form->Button21);
-    ASSERT_EQ(ActiveField, 2);
-    Click(form->Button11);
-    EXPECT_EQ(form->Edit2->Text(), "");
-    EXPECT_EQ(FocusName(), "Button11");
-    Click(form->Button20);
-    EXPECT_EQ(form->Edit2->Text(), ",");
-    EXPECT_EQ(FocusName(), "Button20");
-}
-
-TEST_F(WindowTest, AfterTheResetWithActiveField1ADigitKeyWarnsAboutTheEmptyBase) {
-    LineEditOf(form->Edit2).setText("10");
-    Click(form->Edit1);
-    Click(form->Button21);
-    Click(form->Button7);
-    EXPECT_EQ(form->Edit1->Text(), "7");
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].Kind, TBoxKind::Warning);
-    EXPECT_EQ(FocusName(), "Edit2");
-    EXPECT_EQ(ActiveField, 2);
-}
-
-TEST_F(WindowTest, Base13LetterCAppendsAndTheClearKeyEmpties) {
-    LineEditOf(form->Edit2).setText("13");
-    Click(form->Edit1);
-    Click(form->Button13);
-    EXPECT_EQ(form->Edit1->Text(), "C");
-    Click(form->Button19);
-    EXPECT_EQ(form->Edit1->Text(), "");
-    EXPECT_EQ(FocusName(), "Edit1");
 }
 
 TEST_F(WindowTest, TypedCharactersThatReachTheBaseField) {

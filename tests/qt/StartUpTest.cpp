@@ -1,4 +1,5 @@
-// The window at rest after start-up and the clear-form command.
+// The window at rest after start-up, as the unit sees it: the entries run and ActiveField; what a
+// person sees is in the scenario table, with the clear-form command.
 
 #include "tests/qt/WindowFixture.h"
 
@@ -9,11 +10,6 @@ namespace {
 const std::vector<std::string> IntegerFieldKeys =
     Names({"Button1", "Button2", "Button3", "Button4", "Button5", "Button6", "Button7", "Button8",
            "Button9", "Button10", "Button17", "Button18", "Button19"});
-
-const std::vector<std::string> AllKeys =
-    Names({"Button1",  "Button2",  "Button3",  "Button4",  "Button5",  "Button6",  "Button7",
-           "Button8",  "Button9",  "Button10", "Button11", "Button12", "Button13", "Button14",
-           "Button15", "Button16", "Button17", "Button18", "Button19", "Button20"});
 
 } // namespace
 
@@ -37,38 +33,4 @@ TEST_F(WindowTest, AtRestAfterStartUp) {
     EXPECT_EQ(form->Window().windowTitle().toStdString(),
               "Перевод из одной системы счисления в другую");
     EXPECT_TRUE(boxes.empty());
-}
-
-TEST_F(WindowTest, ClearFormRightAfterStart) {
-    Click(form->Button21);
-    EXPECT_EQ(FocusName(), "Button21");
-    EXPECT_EQ(EnabledKeys(), AllKeys);
-    EXPECT_EQ(form->Edit5->Text(), "");
-    EXPECT_FALSE(form->Edit5->Enabled());
-    EXPECT_EQ(ActiveField, 2);
-}
-
-TEST_F(WindowTest, ClearFormAfterAConversionEnabledTheResult) {
-    LineEditOf(form->Edit1).setText("12,5");
-    LineEditOf(form->Edit3).setText("2");
-    Click(form->Button17);
-    ASSERT_TRUE(form->Edit5->Enabled());
-    ASSERT_EQ(form->Edit5->Text(), "1100,");
-    Click(form->Button21);
-    for (const TEdit* edit : {form->Edit1, form->Edit2, form->Edit3, form->Edit4, form->Edit5}) {
-        EXPECT_EQ(edit->Text(), "") << edit->Name();
-    }
-    EXPECT_FALSE(form->Edit5->Enabled());
-    EXPECT_EQ(EnabledKeys(), AllKeys);
-    EXPECT_EQ(FocusName(), "Button21");
-}
-
-TEST_F(WindowTest, ClearFormAfterTheResultFieldDisabledTheKeys) {
-    Click(form->Button17); // enables Edit5
-    Click(form->Edit5);
-    ASSERT_TRUE(EnabledKeys().empty());
-    Click(form->Button21);
-    EXPECT_EQ(EnabledKeys(), AllKeys);
-    EXPECT_FALSE(form->Edit5->Enabled());
-    EXPECT_EQ(ActiveField, 2); // entering Edit5 leaves it alone
 }
