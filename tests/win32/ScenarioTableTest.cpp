@@ -1,8 +1,9 @@
 // The window's scenario table replayed on the Windows program, driven from outside through its
 // native controls: one started program for each scenario, closed with exit code 0 at its end.
 
-#include "RadixProcess.h"
 #include "tests/scenarios/ScenarioFile.h"
+#include "tests/win32/RadixProcess.h"
+#include "tests/win32/ScenarioRun.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -175,19 +176,12 @@ class ScenarioTable : public ::testing::TestWithParam<Scenario> {};
 TEST_P(ScenarioTable, RunsOnTheProgramThatThenClosesWithExitCodeZero) {
     RadixProcess radix(BuiltProgram());
     TableDriver driver(radix);
-    for (const ScenarioStep& step : GetParam().Steps) {
-        SCOPED_TRACE("window.scenarios line " + std::to_string(step.Line));
-        try {
-            driver.Replay(step);
-        } catch (const std::exception& error) {
-            FAIL() << error.what();
-        }
-        if (HasFatalFailure()) {
-            return;
-        }
-    }
-    EXPECT_FALSE(radix.OpenBox().has_value()) << "a box is still open";
-    EXPECT_EQ(radix.Close(), std::optional<DWORD>(0));
+    const std::vector<ScenarioStep>& steps = GetParam().Steps;
+    RunScenarioOnProgram(
+        radix, steps.size(), [&](std::size_t index) { driver.Replay(steps[index]); },
+        [&](std::size_t index) {
+            return "window.scenarios line " + std::to_string(steps[index].Line);
+        });
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, ScenarioTable,

@@ -3,6 +3,7 @@
 // is replayed from the scenario table (ScenarioTableTest.cpp).
 
 #include "tests/win32/RadixProcess.h"
+#include "tests/win32/ScenarioRun.h"
 
 #include <array>
 #include <gtest/gtest.h>
@@ -328,19 +329,9 @@ TEST_P(WindowsProgram, RunsTheScenarioAndClosesWithExitCodeZero) {
     RadixProcess radix(BuiltProgram());
     Driver driver(radix);
     const std::vector<Step>& steps = GetParam().Steps;
-    for (std::size_t index = 0; index < steps.size(); ++index) {
-        SCOPED_TRACE("step " + std::to_string(index + 1));
-        try {
-            std::visit(driver, steps[index]);
-        } catch (const std::exception& error) {
-            FAIL() << error.what();
-        }
-        if (HasFatalFailure()) {
-            return;
-        }
-    }
-    EXPECT_FALSE(radix.OpenBox().has_value()) << "a box is still open";
-    EXPECT_EQ(radix.Close(), std::optional<DWORD>(0));
+    RunScenarioOnProgram(
+        radix, steps.size(), [&](std::size_t index) { std::visit(driver, steps[index]); },
+        [](std::size_t index) { return "step " + std::to_string(index + 1); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, WindowsProgram, ::testing::ValuesIn(Scenarios),
