@@ -11,6 +11,7 @@ Module['radixPage'] = (function () {
 
   var busy = false;      // a handler runs, or waits for its box to close
   var lastPointer = '';  // 'touch' while a touch press is being handled
+  var pressed = null;    // the control a press is on, until the focus it gives has arrived
   var root = null;       // the frame of the form
   var laterQueue = [];   // controls that asked for a Later event
   var utf8 = new TextDecoder();
@@ -96,6 +97,7 @@ Module['radixPage'] = (function () {
   }
 
   function onKeyDown(event) {
+    pressed = null;
     var element = controlOf(event.target);
     if (!element) return;
     if (event.key === 'Tab' && !event.ctrlKey && !event.altKey && !event.metaKey) {
@@ -166,7 +168,10 @@ Module['radixPage'] = (function () {
 
   function onFocusIn(event) {
     var element = controlOf(event.target);
-    if (element) deliver(element.radixControl, FocusArrived, element.radixPressed ? 1 : 0);
+    if (!element) return;
+    var byPress = pressed === element;
+    pressed = null;
+    deliver(element.radixControl, FocusArrived, byPress ? 1 : 0);
   }
 
   // Whether a press on the target gives it the focus: an enabled field or key (the form's, or a
@@ -179,28 +184,22 @@ Module['radixPage'] = (function () {
            !focusable.closest('[aria-hidden="true"]');
   }
 
-  function onMouseDown(event) {
-    var element = controlOf(event.target);
-    if (!takesFocus(event.target)) event.preventDefault();
-    // The focus a press gives arrives with this event; after a touch it comes this late.
-    if (element) setTimeout(function () { element.radixPressed = false; }, 0);
-  }
-
+  // A press that gives no focus is cancelled, which keeps the focus where it is (a click still
+  // follows). The focus a press gives arrives later: at once by mouse, after the touch by touch.
   function onPointerDown(event) {
     lastPointer = event.pointerType || 'mouse';
+    if (!takesFocus(event.target)) event.preventDefault();
     var element = controlOf(event.target);
-    if (!element) return;
-    if (element.tagName === 'INPUT') {
+    pressed = element;
+    if (element && element.tagName === 'INPUT') {
       // Tapping a field asks for the on-screen keyboard; a keypad key's entry does not.
       element.inputMode = element.radixInputMode;
     }
-    element.radixPressed = true;
   }
 
   // A touch that became a scroll gives no focus.
-  function onPointerCancel(event) {
-    var element = controlOf(event.target);
-    if (element) element.radixPressed = false;
+  function onPointerCancel() {
+    pressed = null;
   }
 
   function onClick(event) {
@@ -215,6 +214,14 @@ Module['radixPage'] = (function () {
     Object.keys(sizes).forEach(function (name) {
       element.style.setProperty('--designed-' + name, sizes[name] + 'px');
     });
+  }
+
+  // A key, or a label the form made clickable, listens to its clicks while it is enabled.
+  function listenForClicks(element, enabled) {
+    var takesClicks = element.tagName === 'BUTTON' || element.getAttribute('role') === 'button';
+    if (enabled === undefined) enabled = !element.disabled && !element.classList.contains('radix-disabled');
+    if (takesClicks && enabled) element.addEventListener('click', onClick);
+    else element.removeEventListener('click', onClick);
   }
 
   // The two live regions the announcements go to, each holding one text node that only changes.
@@ -256,13 +263,14 @@ Module['radixPage'] = (function () {
       // The live regions are there, empty, before anything is told through them: a region that
       // arrives holding its text is an element added, which screen readers pass over.
       announcementRegions();
-      // The handlers listen on the document, each finding the form's control an event is for: a
-      // handler on the form itself would make every element in it "clickable" to a screen
-      // reader, a greyed key too.
+      // The handlers listen on the page, each finding the form's control an event is for. No
+      // click or mouse press handler is among them: one on any element around a greyed key
+      // would make the key "clickable" to a screen reader; a key or label that takes clicks
+      // listens to them itself while it is enabled.
       [['keydown', onKeyDown], ['beforeinput', onBeforeInput], ['compositionstart', onCompositionStart],
        ['compositionend', onCompositionEnd], ['focusin', onFocusIn], ['pointerdown', onPointerDown],
-       ['mousedown', onMouseDown], ['pointercancel', onPointerCancel], ['click', onClick]]
-          .forEach(function (handler) { document.addEventListener(handler[0], handler[1]); });
+       ['pointercancel', onPointerCancel]]
+          .forEach(function (handler) { window.addEventListener(handler[0], handler[1]); });
       return client;
     },
     showFrame: function () { root.hidden = false; },
@@ -294,16 +302,20 @@ Module['radixPage'] = (function () {
     makeClickable: function (element) {
       element.setAttribute('role', 'button');
       element.setAttribute('aria-disabled', String(element.classList.contains('radix-disabled')));
+      listenForClicks(element);
     },
     // The field's text as the program's UTF-8 bytes, decoded in one go and written at once.
     setValue: function (element, bytes) { element.value = utf8.decode(bytes); },
     setEnabled: function (element, enabled) {
+      // Stopped listening before it is greyed, so that it is never greyed and "clickable".
+      if (!enabled) listenForClicks(element, false);
       if (element.tagName === 'SPAN') {
         element.classList.toggle('radix-disabled', !enabled);
         if (element.getAttribute('role')) element.setAttribute('aria-disabled', String(!enabled));
       } else {
         element.disabled = !enabled;
       }
+      if (enabled) listenForClicks(element, true);
     },
     // The program moves the focus: after a touch the field keeps the on-screen keyboard closed.
     focus: function (element) {
