@@ -1,6 +1,7 @@
 // Shows the page in Chromium with a window, on the X display and the AT-SPI bus the caller gives,
 // so that the browser puts its accessibility tree on the bus as a screen reader reads it. Prints
-// "shown" once the form is up, and closes when its standard input closes.
+// "shown" once the form is up, converts on request (below), and closes when its standard input
+// closes.
 // Usage: node screen-reader-tree.js SITE_DIR
 'use strict';
 const {chromium} = require('playwright-core');
@@ -15,10 +16,23 @@ async function main() {
     await page.goto(server.url);
     await page.waitForFunction(() => document.activeElement && document.activeElement.id === 'Edit2');
     console.log('shown');
-    await new Promise((closed) => {
-      process.stdin.on('end', closed);
-      process.stdin.resume();
-    });
+    // Each line "convert NUMBER" converts the number from base 16 into base 16 by the keyboard and
+    // the convert key, and answers "converted RESULT".
+    const readline = require('readline');
+    let typedBases = false;
+    for await (const line of readline.createInterface({input: process.stdin})) {
+      const [command, number] = line.split(' ');
+      if (command !== 'convert') continue;
+      if (!typedBases) {
+        await page.keyboard.type('16');
+        await page.click('#Edit3');
+        await page.keyboard.type('16');
+        typedBases = true;
+      }
+      await page.fill('#Edit1', number);
+      await page.click('#Button17');
+      console.log(`converted ${await page.inputValue('#Edit5')}`);
+    }
   } finally {
     await browser.close();
     await server.close();

@@ -1,11 +1,17 @@
-# What a screen reader reads of the page's keys and labels on the AT-SPI bus: a greyed key is a
-# push button that is neither focusable nor sensitive and offers no click (which Orca announces
-# as "clickable"); a key one can press is focusable and pressed; no label offers a click.
-# Usage: python3 screen-reader-tree.py   (with the page shown by screen-reader-tree.js)
+# What a screen reader is given by the page on the AT-SPI bus, from Chromium shown with a window
+# (screen-reader-tree.js, started here): a greyed key is a push button that is neither focusable
+# nor sensitive and offers no click (which Orca announces as "clickable"); a key one can press is
+# focusable and pressed; no label offers a click; and each result, an equal one too, comes as
+# new text in a polite live region with the result field's name (what Orca reads out; an element
+# added it passes over).
+# Usage: python3 screen-reader-tree.py SITE_DIR   (inside an X display with an AT-SPI bus)
+import os
+import subprocess
 import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 GREYED = ['цифра ' + d for d in 'ABCDEF'] + ['запятая']
 ENABLED = ['цифра ' + d for d in '0123456789']
@@ -46,7 +52,51 @@ def page_nodes():
     return []
 
 
+def told_results(page, numbers):
+    """The texts inserted into live regions while each number is converted, one list a number."""
+    told = []
+
+    def heard(event):
+        try:
+            attributes = dict(item.split(':', 1) for item in event.source.getAttributes())
+        except Exception:
+            return
+        if attributes.get('container-live') in ('polite', 'assertive') and told:
+            told[-1].append(event.any_data)
+
+    def next_number():
+        if not numbers:
+            pyatspi.Registry.stop()
+            return False
+        told.append([])
+        page.stdin.write('convert %s\n' % numbers.pop(0))
+        page.stdin.flush()
+        page.stdout.readline()
+        return True
+
+    pyatspi.Registry.registerEventListener(heard, 'object:text-changed:insert')
+    # Each conversion's events are let in for a second before the next.
+    GLib.timeout_add(1000, next_number)
+    pyatspi.Registry.start()
+    pyatspi.Registry.deregisterEventListener(heard, 'object:text-changed:insert')
+    return told
+
+
 def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    page = subprocess.Popen(['node', os.path.join(here, 'screen-reader-tree.js'), sys.argv[1]],
+                            stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, bufsize=1)
+    try:
+        return check_page(page)
+    finally:
+        page.stdin.close()
+        page.wait()
+
+
+def check_page(page):
+    if page.stdout.readline().strip() != 'shown':
+        print('the page did not come up')
+        return 1
     found = page_nodes()
     by_name = {node.name: node for node in found if node.getRoleName() == 'push button'}
     failed = 0
@@ -88,6 +138,12 @@ def main():
           ['no labels on the bus'] if not labels else
           ['"%s": %s' % (node.name, ', '.join(sorted(actions(node) & CLICKS)))
            for node in labels if actions(node) & CLICKS])
+    # FF in base 16 is FF in base 16, F is F; by hand.
+    numbers = ['FF', 'FF', 'F', 'F', 'F']
+    told = told_results(page, list(numbers))
+    expected = [['Переведённое число. ' + number] for number in numbers]
+    check('each of five results, equal or not, is told once with the field\'s name',
+          [] if told == expected else ['told %s' % told])
     print('%d of %d screen reader rows passed' % (rows - failed, rows))
     return 0 if failed == 0 and rows > 0 else 1
 
