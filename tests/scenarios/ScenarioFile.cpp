@@ -76,6 +76,15 @@ private:
     std::vector<Word> words_;
 };
 
+// The number of a key in a range: one or two digits.
+int KeyNumber(const LineReader& line, const std::string& digits) {
+    if (digits.empty() || digits.size() > 2 ||
+        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        line.Fail("a key's number expected in a range ButtonM-N, not \"" + digits + "\"");
+    }
+    return std::stoi(digits);
+}
+
 // ButtonM-N stands for ButtonM to ButtonN.
 std::vector<std::string> ControlNames(const LineReader& line, std::size_t from) {
     std::vector<std::string> names;
@@ -86,8 +95,8 @@ std::vector<std::string> ControlNames(const LineReader& line, std::size_t from) 
             names.push_back(name);
             continue;
         }
-        const int first = std::stoi(name.substr(6, dash - 6));
-        const int last = std::stoi(name.substr(dash + 1));
+        const int first = KeyNumber(line, name.substr(6, dash - 6));
+        const int last = KeyNumber(line, name.substr(dash + 1));
         if (first > last) {
             line.Fail("an empty range " + name);
         }
@@ -159,7 +168,7 @@ ScenarioStep ReadStep(const LineReader& line) {
         step.Verb = StepVerb::Length;
         step.Control = line.Name(1);
         const std::string& count = line.Name(2);
-        if (count.empty() ||
+        if (count.empty() || count.size() > 9 ||
             !std::all_of(count.begin(), count.end(), [](char c) { return c >= '0' && c <= '9'; })) {
             line.Fail("a length expected");
         }
