@@ -1,0 +1,32 @@
+#include "exact/detail/RussianCounts.h"
+
+namespace radix::exact::detail {
+
+std::string_view CountWord(std::string_view decimalCount, std::string_view one, std::string_view few,
+                           std::string_view many) {
+    const int last = decimalCount.empty() ? 0 : decimalCount.back() - '0';
+    const int tens = decimalCount.size() < 2 ? 0 : decimalCount[decimalCount.size() - 2] - '0';
+    if (tens == 1) {
+        return many;
+    }
+    if (last == 1) {
+        return one;
+    }
+    if (last >= 2 && last <= 4) {
+        return few;
+    }
+    return many;
+}
+
+std::string LongDigitCountText(std::size_t countDigits) {
+    const std::string length = std::to_string(countDigits);
+    return "число знаков из " + length + " " +
+           std::string(CountWord(length, "цифры", "цифр", "цифр"));
+}
+
+std::string DigitCountText(std::string_view decimalCount) {
+    return std::string(decimalCount) + " " +
+           std::string(CountWord(decimalCount, "знак", "знака", "знаков"));
+}
+
+} // namespace radix::exact::detail
