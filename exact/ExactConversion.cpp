@@ -31,8 +31,9 @@ std::uint64_t ExponentOf(const std::vector<PrimePower>& factors, std::uint32_t p
 
 std::string CountText(const ExactConversion& conversion) {
     const std::size_t digits = PeriodLengthDigitCount(conversion);
-    return digits > detail::LongestCountShown ? detail::LongDigitCountText(digits)
-                                              : detail::DigitCountText(PeriodLengthText(conversion));
+    return digits > detail::LongestCountShown
+               ? detail::LongDigitCountText(digits)
+               : detail::DigitCountText(PeriodLengthText(conversion));
 }
 
 } // namespace

@@ -19,10 +19,10 @@ struct PrimePower {
 // A number converted without rounding: the number text in base b is an integer plus N / b^k, and
 // every digit below comes from exact integer arithmetic, with no limit on the integer part.
 struct ExactConversion {
-    std::string IntegerDigits;  // in the target base, most significant first; "0" for zero
-    std::string FractionDigits; // the first fraction digits, at most DigitLimit of them
-    std::size_t DigitLimit = 0; // as many fraction digits as the 80-bit result has room for
-    bool Ends = true;           // the fraction ends (or is zero): no period
+    std::string IntegerDigits;         // in the target base, most significant first; "0" for zero
+    std::string FractionDigits;        // the first fraction digits, at most DigitLimit of them
+    std::size_t DigitLimit = 0;        // as many fraction digits as the 80-bit result has room for
+    bool Ends = true;                  // the fraction ends (or is zero): no period
     std::uint64_t PreperiodLength = 0; // for an ending fraction, its number of digits
     // The period length as a product of prime powers (an empty product is 1); empty when Ends.
     std::vector<PrimePower> PeriodFactors;

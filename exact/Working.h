@@ -24,10 +24,10 @@ struct SourceTerm {
 };
 
 struct SourceValueTable {
-    std::string Title;                // «Значение исходного числа»
-    std::vector<SourceTerm> Terms;    // the most significant first
-    std::string Sum;                  // the sum of the terms, in decimal ("12,5", "1/3")
-    std::string NotShown;             // «не показаны ещё 999 980 слагаемых»
+    std::string Title;             // «Значение исходного числа»
+    std::vector<SourceTerm> Terms; // the most significant first
+    std::string Sum;               // the sum of the terms, in decimal ("12,5", "1/3")
+    std::string NotShown;          // «не показаны ещё 999 980 слагаемых»
 };
 
 struct DivisionRow {
@@ -38,7 +38,7 @@ struct DivisionTable {
     std::string Title;                // «Целая часть: деление на 2»
     std::vector<std::string> Columns; // «делимое», «частное», «остаток», «цифра»
     std::vector<DivisionRow> Rows;
-    std::string Rule;                 // «цифры читаются от последней строки к первой: 1100»
+    std::string Rule; // «цифры читаются от последней строки к первой: 1100»
     std::string NotShown;
 };
 
@@ -54,24 +54,24 @@ struct MultiplicationRow {
 };
 
 struct MultiplicationTable {
-    std::string Title;                // «Дробная часть: умножение на 2»
+    std::string Title; // «Дробная часть: умножение на 2»
     std::vector<std::string> Columns; // «дробь», «произведение», «цифра», «дальше»
     std::vector<MultiplicationRow> Rows;
-    std::string NotShown;             // «не показаны ещё 5 строк: период повторяется»
+    std::string NotShown; // «не показаны ещё 5 строк: период повторяется»
 };
 
 // The fraction as the 80-bit engine stores it, beside the exact one.
 struct EngineComparison {
-    std::string Title;         // «80-битное значение»
-    std::string EngineValue;   // the stored binary fraction written out exactly, in decimal
-    std::string ExactValue;    // the typed fraction in decimal, to as many places
-    std::string EngineResult;  // the 80-bit answer
-    std::string ExactResult;   // the exact digits, cut as the 80-bit answer
+    std::string Title;        // «80-битное значение»
+    std::string EngineValue;  // the stored binary fraction written out exactly, in decimal
+    std::string ExactValue;   // the typed fraction in decimal, to as many places
+    std::string EngineResult; // the 80-bit answer
+    std::string ExactResult;  // the exact digits, cut as the 80-bit answer
     // The first fraction place (from 1) where the 80-bit digits differ from the exact ones;
     // 0 when already the integer parts differ; nothing when every digit agrees.
     std::optional<std::size_t> FirstDifferentPlace;
-    std::string Verdict;       // «совпадают» or «расходятся с 3-го знака после запятой»
-    std::string Reason;        // one line: why they may differ
+    std::string Verdict; // «совпадают» or «расходятся с 3-го знака после запятой»
+    std::string Reason; // one line: why they may differ
 };
 
 struct Working {

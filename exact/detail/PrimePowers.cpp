@@ -21,7 +21,8 @@ std::uint64_t Valuation(BigInt value, std::uint32_t prime, std::uint64_t limit) 
     std::uint64_t count = 0;
     BigInt quotient;
     BigInt remainder;
-    for (const auto& [divisor, step] : {std::pair{power, powerExponent}, std::pair{std::uint64_t{prime}, std::uint64_t{1}}}) {
+    for (const auto& [divisor, step] :
+         {std::pair{power, powerExponent}, std::pair{std::uint64_t{prime}, std::uint64_t{1}}}) {
         while (count + step <= limit) {
             divide_qr(value, BigInt(divisor), quotient, remainder);
             if (remainder != 0) {

@@ -2,8 +2,8 @@
 
 namespace radix::exact::detail {
 
-std::string_view CountWord(std::string_view decimalCount, std::string_view one, std::string_view few,
-                           std::string_view many) {
+std::string_view CountWord(std::string_view decimalCount, std::string_view one,
+                           std::string_view few, std::string_view many) {
     const int last = decimalCount.empty() ? 0 : decimalCount.back() - '0';
     const int tens = decimalCount.size() < 2 ? 0 : decimalCount[decimalCount.size() - 2] - '0';
     if (tens == 1) {
@@ -27,6 +27,12 @@ std::string LongDigitCountText(std::size_t countDigits) {
 std::string DigitCountText(std::string_view decimalCount) {
     return std::string(decimalCount) + " " +
            std::string(CountWord(decimalCount, "знак", "знака", "знаков"));
+}
+
+std::string NotShownText(std::string_view decimalCount, const NounForms& noun) {
+    const std::string_view word = CountWord(decimalCount, noun.One, noun.Few, noun.Many);
+    const std::string_view verb = word == noun.One ? noun.NotShownOne : "не показаны";
+    return std::string(verb) + " ещё " + std::string(decimalCount) + " " + std::string(word);
 }
 
 } // namespace radix::exact::detail
