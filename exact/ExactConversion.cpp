@@ -29,11 +29,13 @@ std::uint64_t ExponentOf(const std::vector<PrimePower>& factors, std::uint32_t p
     return 0;
 }
 
-std::string CountText(const ExactConversion& conversion) {
+// «период 4 знака», or for a period too long to count in words «длина периода — число из 698970
+// цифр».
+std::string PeriodText(const ExactConversion& conversion) {
     const std::size_t digits = PeriodLengthDigitCount(conversion);
     return digits > detail::LongestCountShown
-               ? detail::LongDigitCountText(digits)
-               : detail::DigitCountText(PeriodLengthText(conversion));
+               ? "длина периода — " + detail::LongDigitCountText(digits)
+               : "период " + detail::DigitCountText(PeriodLengthText(conversion));
 }
 
 } // namespace
@@ -128,7 +130,7 @@ std::string Verdict(const ExactConversion& conversion) {
     if (conversion.Ends) {
         return "конечная дробь, " + preperiod + " после запятой";
     }
-    const std::string period = "период " + CountText(conversion);
+    const std::string period = PeriodText(conversion);
     if (conversion.PreperiodLength == 0) {
         return "периодическая дробь: " + period;
     }

@@ -71,7 +71,7 @@ std::string NotShownLine(const ExactConversion& conversion, std::uint64_t shown)
     const std::string kind =
         shown < preperiod ? "конец предпериода и весь период" : "остаток периода";
     if (!period) {
-        return "не показаны " + kind + " (период " +
+        return "не показаны " + kind + " (длина периода — " +
                LongDigitCountText(PeriodLengthDigitCount(conversion)) + ")";
     }
     const std::uint64_t full = SaturatingSum(SaturatingSum(preperiod, *period), 1);

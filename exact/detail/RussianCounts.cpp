@@ -20,8 +20,7 @@ std::string_view CountWord(std::string_view decimalCount, std::string_view one,
 
 std::string LongDigitCountText(std::size_t countDigits) {
     const std::string length = std::to_string(countDigits);
-    return "число знаков из " + length + " " +
-           std::string(CountWord(length, "цифры", "цифр", "цифр"));
+    return "число из " + length + " " + std::string(CountWord(length, "цифры", "цифр", "цифр"));
 }
 
 std::string DigitCountText(std::string_view decimalCount) {

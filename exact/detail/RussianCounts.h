@@ -16,7 +16,7 @@ inline constexpr std::size_t LongestCountShown = 20;
 
 // «4 знака», «1 знак».
 std::string DigitCountText(std::string_view decimalCount);
-// A count of countDigits decimal digits: «число знаков из 698970 цифр».
+// A count of countDigits decimal digits: «число из 698970 цифр».
 std::string LongDigitCountText(std::size_t countDigits);
 
 // What a table leaves out: «не показана ещё 1 строка», «не показаны ещё 12 строк».
