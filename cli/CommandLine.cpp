@@ -6,7 +6,7 @@
 namespace radix::cli {
 
 const char* const UsageLine = "Usage: radix-convert [--from BASE] [--to BASE] [--precision N] "
-                              "[--line-buffered] [--] [NUMBER...]";
+                              "[--exact] [--explain] [--json] [--line-buffered] [--] [NUMBER...]";
 
 namespace {
 
@@ -22,18 +22,21 @@ constexpr std::array<OptionField, 3> OptionFields{{
 }};
 
 // The options that take no value.
-enum class Flag { Help, Version, LineBuffered };
+enum class Flag { Help, Version, LineBuffered, Exact, Explain, Json };
 
 struct FlagOption {
     std::string_view Name;
     Flag What;
 };
 
-constexpr std::array<FlagOption, 4> FlagOptions{{
+constexpr std::array<FlagOption, 7> FlagOptions{{
     {"--help", Flag::Help},
     {"-h", Flag::Help},
     {"--version", Flag::Version},
     {"--line-buffered", Flag::LineBuffered},
+    {"--exact", Flag::Exact},
+    {"--explain", Flag::Explain},
+    {"--json", Flag::Json},
 }};
 
 template <typename Option, std::size_t Count>
@@ -84,6 +87,15 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
                 return parsed;
             case Flag::LineBuffered:
                 parsed.LineBuffered = true;
+                continue;
+            case Flag::Exact:
+                parsed.Request.Forms.Exact = true;
+                continue;
+            case Flag::Explain:
+                parsed.Request.Forms.Explain = true;
+                continue;
+            case Flag::Json:
+                parsed.Request.Forms.Json = true;
                 continue;
             }
         }

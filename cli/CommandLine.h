@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/ExactAnswer.h"
 #include "engine/ConvertPipeline.h"
 
 #include <optional>
@@ -12,6 +13,7 @@ namespace radix::cli {
 struct ConvertRequest {
     engine::ConvertFields Fields;     // the base and precision texts; Number stays empty
     std::vector<std::string> Numbers; // empty: read the numbers from standard input
+    AnswerForms Forms;                // --exact, --explain, --json
 };
 
 struct ParsedCommandLine {

@@ -24,6 +24,14 @@ const char* const HelpText =
     "  --from BASE       base of the numbers, 2 to 16 (default 10)\n"
     "  --to BASE         base to convert into, 2 to 16 (default 10)\n"
     "  --precision N     digits after the comma at most, cut, not rounded (default 0)\n"
+    "  --exact           the exact result instead: the period in parentheses, 0,0(0011), when\n"
+    "                    the pre-period and one period fit in the precision, else the first\n"
+    "                    digits and '…'; no 64-bit limit on the integer part\n"
+    "  --explain         after each answer, the working: the source value, the divisions and\n"
+    "                    multiplications, and the 80-bit value beside the exact one\n"
+    "  --json            one JSON object a line: number, from, to, precision, result, exact,\n"
+    "                    preperiod_length, period_length (a string when too large), working\n"
+    "                    with --explain; error and status for a refused number\n"
     "  --line-buffered   write each result at once, also into a pipe or a file\n"
     "  --help            show this help\n"
     "  --version         show the version\n"
@@ -64,7 +72,18 @@ std::optional<std::string> SourceBaseRefusal(const engine::ConvertFields& fields
 }
 
 // Prints the result, or the text the window would show for the refusal; false when refused.
-bool ConvertAndPrint(const engine::ConvertFields& fields, OutputBuffer& out) {
+bool ConvertAndPrint(const engine::ConvertFields& fields, const AnswerForms& forms,
+                     OutputBuffer& out) {
+    if (forms.Any()) {
+        const Answer answer = AnswerNumber(fields, forms);
+        if (!answer.Refusal.empty()) {
+            Report(out, answer.Refusal);
+        } else {
+            out.Write(answer.Output);
+            out.EndLine();
+        }
+        return !answer.Refused;
+    }
     std::string refusal;
     try {
         const engine::ConvertOutcome outcome = ConvertFieldTexts(fields);
@@ -94,7 +113,7 @@ int ConvertAll(const ConvertRequest& request, OutputBuffer& out) {
     // False once the output is lost: converting more would only be thrown away.
     auto convert = [&](std::string_view number) {
         fields.Number.assign(number);
-        allConverted = ConvertAndPrint(fields, out) && allConverted;
+        allConverted = ConvertAndPrint(fields, request.Forms, out) && allConverted;
         return !out.Failed();
     };
     if (!request.Numbers.empty()) {

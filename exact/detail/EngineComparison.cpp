@@ -30,7 +30,7 @@ std::optional<EngineComparison> CompareWithEngine(const ParsedNumber& number, un
                                                   std::string_view fractionText,
                                                   const ExactConversion& conversion,
                                                   std::string_view engineResult) {
-    if (number.FractionDigits.empty()) {
+    if (number.FractionDigits.empty() || engineResult.empty()) {
         return std::nullopt;
     }
     // The fraction as the engine reads it, its whole part (from rounding up) carried away.
