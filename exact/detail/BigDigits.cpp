@@ -12,7 +12,47 @@ namespace {
 // Below this many digits the plain loops win; the split is at LeafDigits * 2^j digits.
 constexpr std::size_t LeafDigits = 512;
 
-// base^(LeafDigits * 2^j), each made once per call by squaring the one before.
+// Below this many bits a reciprocal comes from one plain division.
+constexpr unsigned PlainReciprocalBits = 4096;
+
+unsigned BitLength(const BigInt& value) {
+    return value == 0 ? 0 : static_cast<unsigned>(msb(value)) + 1;
+}
+
+// floor(4^n / divisor) for a divisor of n bits, by Newton's iteration on the upper half: each
+// step costs a few multiplications, which are subquadratic, where a long division is quadratic.
+BigInt Reciprocal(const BigInt& divisor) {
+    const unsigned bits = BitLength(divisor);
+    BigInt whole = 1;
+    whole <<= 2 * bits;
+    if (bits <= PlainReciprocalBits) {
+        return whole / divisor;
+    }
+    // From the reciprocal of the upper half (a relative error near 2^-half), one step squares the
+    // error; the last units are then set right by the remainder.
+    const unsigned half = bits / 2 + 32;
+    const unsigned drop = bits - half;
+    BigInt estimate = Reciprocal(divisor >> drop) << drop;
+    const BigInt product = divisor * estimate;
+    if (product <= whole) {
+        estimate += (estimate * (whole - product)) >> (2 * bits);
+    } else {
+        estimate -= (estimate * (product - whole)) >> (2 * bits);
+    }
+    BigInt remainder = whole - divisor * estimate;
+    while (remainder < 0) {
+        --estimate;
+        remainder += divisor;
+    }
+    while (remainder >= divisor) {
+        ++estimate;
+        remainder -= divisor;
+    }
+    return estimate;
+}
+
+// base^(LeafDigits * 2^j), each made once per call by squaring the one before, with its
+// reciprocal when a division by it is asked for.
 class PowerLadder {
 public:
     explicit PowerLadder(unsigned base) : base_(base) {}
@@ -27,9 +67,30 @@ public:
         return rungs_[rung];
     }
 
+    // quotient and remainder of a value below the square of the rung, divided by the rung.
+    void Divide(const BigInt& value, std::size_t rung, BigInt& quotient, BigInt& remainder) {
+        const BigInt& divisor = Rung(rung);
+        if (reciprocals_.size() <= rung) {
+            reciprocals_.resize(rung + 1);
+        }
+        if (reciprocals_[rung] == 0) {
+            reciprocals_[rung] = Reciprocal(divisor);
+        }
+        // Barrett's estimate from the upper bits only, so that both factors are of the divisor's
+        // size; it falls short of the quotient by at most 2.
+        const unsigned bits = BitLength(divisor);
+        quotient = ((value >> (bits - 1)) * reciprocals_[rung]) >> (bits + 1);
+        remainder = value - quotient * divisor;
+        while (remainder >= divisor) {
+            ++quotient;
+            remainder -= divisor;
+        }
+    }
+
 private:
     unsigned base_;
     std::vector<BigInt> rungs_;
+    std::vector<BigInt> reciprocals_;
 };
 
 // The largest power of the base that fits in 64 bits, and its exponent.
@@ -118,7 +179,7 @@ void WriteRange(const BigInt& value, unsigned base, std::size_t width, PowerLadd
     }
     BigInt high;
     BigInt low;
-    divide_qr(value, ladder.Rung(rung), high, low);
+    ladder.Divide(value, rung, high, low);
     const std::size_t lowDigits = PowerLadder::Digits(rung);
     WriteRange(high, base, width > lowDigits ? width - lowDigits : 0, ladder, out);
     WriteRange(low, base, lowDigits, ladder, out);
