@@ -80,7 +80,7 @@ std::string NotShownLine(const ExactConversion& conversion, std::uint64_t shown)
     }
     if (conversion.DigitLimit > full) {
         return NotShownText(std::to_string(conversion.DigitLimit - full), Rows) +
-               ": они повторяют период";
+               ": повторение периода";
     }
     return {};
 }

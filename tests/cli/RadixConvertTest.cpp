@@ -22,7 +22,8 @@ const std::string TableEndWarning =
     "holds at most 10000 digits and comma in all\n";
 
 const std::string Usage =
-    "Usage: radix-convert [--from BASE] [--to BASE] [--precision N] [--line-buffered] [--] "
+    "Usage: radix-convert [--from BASE] [--to BASE] [--precision N] [--exact] [--explain] [--json] "
+    "[--line-buffered] [--] "
     "[NUMBER...]\n";
 
 struct CliCase {
