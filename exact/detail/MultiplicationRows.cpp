@@ -8,10 +8,12 @@ namespace radix::exact::detail {
 
 namespace {
 
-// A fraction longer than this makes no table, and every fraction cell shows at most
-// MostCellDigits digits: the table stays in proportion to the digits asked for.
+// A fraction longer than this makes no table, every fraction cell shows at most MostCellDigits
+// digits, and no table has more than MostRows rows (a board's worth, as many as the division
+// table of a 64-bit integer): the working costs about what the conversion itself does.
 constexpr std::size_t LongestTableFraction = 1000;
 constexpr std::size_t MostCellDigits = 40;
+constexpr std::uint64_t MostRows = 64;
 
 // A fraction remainder / base^k in the source base: "0,25", "0", "0,3333…".
 class FractionCells {
@@ -108,6 +110,7 @@ std::optional<MultiplicationTable> MultiplicationsOf(const ParsedNumber& number,
     } else if (period) {
         rows = std::min(rows, SaturatingSum(SaturatingSum(preperiod, *period), 1));
     }
+    rows = std::min(rows, MostRows);
     const FractionCells cells(number);
     BigInt remainder = number.Numerator;
     BigInt digit;
