@@ -25,26 +25,26 @@ std::string RandomFraction(std::size_t digits, unsigned seed) {
 
 // The longest conversion the program is designed for, and two long fractions into base 3 at the
 // same precision: the second one's working has a table of every digit.
-const ConvertFields Longest{"0,5", "10", "3", "9936"};
-const ConvertFields TenThousand{RandomFraction(10000, 1), "10", "3", "9936"};
-const ConvertFields WidestTable{RandomFraction(1000, 2), "10", "3", "9936"};
-const ConvertFields Million{RandomFraction(1000000, 3), "10", "2", "20"};
+const radix::engine::ConvertFields Longest{"0,5", "10", "3", "9936"};
+const radix::engine::ConvertFields TenThousand{RandomFraction(10000, 1), "10", "3", "9936"};
+const radix::engine::ConvertFields WidestTable{RandomFraction(1000, 2), "10", "3", "9936"};
+const radix::engine::ConvertFields Million{RandomFraction(1000000, 3), "10", "2", "20"};
 
-void Engine(benchmark::State& state, const ConvertFields& fields) {
+void Engine(benchmark::State& state, const radix::engine::ConvertFields& fields) {
     for (auto _ : state) {
-        benchmark::DoNotOptimize(ConvertDefaultedTexts(fields));
+        benchmark::DoNotOptimize(radix::engine::ConvertDefaultedTexts(fields));
     }
 }
 
-void Exact(benchmark::State& state, const ConvertFields& fields) {
+void Exact(benchmark::State& state, const radix::engine::ConvertFields& fields) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(
             radix::exact::ExactText(radix::exact::ConvertExactly(fields).Conversion));
     }
 }
 
-void Working(benchmark::State& state, const ConvertFields& fields) {
-    const std::string engineResult = ConvertDefaultedTexts(fields).ResultText;
+void Working(benchmark::State& state, const radix::engine::ConvertFields& fields) {
+    const std::string engineResult = radix::engine::ConvertDefaultedTexts(fields).ResultText;
     for (auto _ : state) {
         const auto working = radix::exact::ExplainConversion(fields, engineResult);
         benchmark::DoNotOptimize(radix::exact::RenderWorking(*working));
@@ -52,14 +52,14 @@ void Working(benchmark::State& state, const ConvertFields& fields) {
 }
 
 // The exact value and the period length, counted and written out in decimal.
-void PeriodLength(benchmark::State& state, const ConvertFields& fields) {
+void PeriodLength(benchmark::State& state, const radix::engine::ConvertFields& fields) {
     for (auto _ : state) {
         const auto outcome = radix::exact::ConvertExactly(fields);
         benchmark::DoNotOptimize(radix::exact::PeriodLengthDigitCount(outcome.Conversion));
     }
 }
 
-void PeriodLengthText(benchmark::State& state, const ConvertFields& fields) {
+void PeriodLengthText(benchmark::State& state, const radix::engine::ConvertFields& fields) {
     const auto outcome = radix::exact::ConvertExactly(fields);
     for (auto _ : state) {
         benchmark::DoNotOptimize(radix::exact::PeriodLengthText(outcome.Conversion));
@@ -68,8 +68,9 @@ void PeriodLengthText(benchmark::State& state, const ConvertFields& fields) {
 
 constexpr int Repetitions = 5;
 
-void Register(const char* name, void (*function)(benchmark::State&, const ConvertFields&),
-              const ConvertFields& fields, benchmark::TimeUnit unit) {
+void Register(const char* name,
+              void (*function)(benchmark::State&, const radix::engine::ConvertFields&),
+              const radix::engine::ConvertFields& fields, benchmark::TimeUnit unit) {
     benchmark::RegisterBenchmark(name, function, fields)
         ->Unit(unit)
         ->Repetitions(Repetitions)

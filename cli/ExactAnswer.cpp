@@ -27,41 +27,41 @@ struct Conversions {
     std::string ExactRefusal;
 };
 
-Conversions Convert(const ConvertFields& fields, bool exactWanted) {
+Conversions Convert(const engine::ConvertFields& fields, bool exactWanted) {
     Conversions conversions;
     try {
-        const ConvertOutcome outcome = ConvertDefaultedTexts(fields);
-        if (outcome.Fault == ConvertFault::None) {
+        const engine::ConvertOutcome outcome = engine::ConvertDefaultedTexts(fields);
+        if (outcome.Fault == engine::ConvertFault::None) {
             conversions.Result = outcome.ResultText;
         } else {
-            conversions.ResultRefusal = FaultMessage(outcome.Fault);
+            conversions.ResultRefusal = engine::FaultMessage(outcome.Fault);
         }
-    } catch (const Exception& error) {
-        conversions.ResultRefusal = ExceptionBoxText(error.Message());
+    } catch (const runtime::Exception& error) {
+        conversions.ResultRefusal = runtime::ExceptionBoxText(error.Message());
     }
     if (!exactWanted) {
         return conversions;
     }
     try {
         const exact::ExactOutcome outcome = exact::ConvertExactly(fields);
-        if (outcome.Fault == ConvertFault::None) {
+        if (outcome.Fault == engine::ConvertFault::None) {
             conversions.Exact = outcome.Conversion;
         } else {
-            conversions.ExactRefusal = FaultMessage(outcome.Fault);
+            conversions.ExactRefusal = engine::FaultMessage(outcome.Fault);
         }
-    } catch (const Exception& error) {
-        conversions.ExactRefusal = ExceptionBoxText(error.Message());
+    } catch (const runtime::Exception& error) {
+        conversions.ExactRefusal = runtime::ExceptionBoxText(error.Message());
     }
     return conversions;
 }
 
-std::string WorkingText(const ConvertFields& fields, const Conversions& conversions) {
+std::string WorkingText(const engine::ConvertFields& fields, const Conversions& conversions) {
     const std::optional<exact::Working> working =
         exact::ExplainConversion(fields, conversions.Result.value_or(std::string()));
     return working ? exact::RenderWorking(*working) : std::string();
 }
 
-std::string JsonAnswer(const ConvertFields& fields, const AnswerForms& forms,
+std::string JsonAnswer(const engine::ConvertFields& fields, const AnswerForms& forms,
                        const Conversions& conversions, const std::string& refusal) {
     std::string json = "{\"number\":" + JsonString(fields.Number) +
                        ",\"from\":" + JsonNumberOrString(fields.SourceBase) +
@@ -83,9 +83,9 @@ std::string JsonAnswer(const ConvertFields& fields, const AnswerForms& forms,
 
 } // namespace
 
-Answer AnswerNumber(const ConvertFields& givenFields, const AnswerForms& forms) {
-    ConvertFields fields = givenFields;
-    ApplyDefaults(fields);
+Answer AnswerNumber(const engine::ConvertFields& givenFields, const AnswerForms& forms) {
+    engine::ConvertFields fields = givenFields;
+    engine::ApplyDefaults(fields);
     const Conversions conversions = Convert(fields, forms.Exact || forms.Json);
     Answer answer;
     // The exact answer is refused only where the 80-bit one is too, but for the 64-bit limit.

@@ -22,6 +22,6 @@ struct Answer {
 
 // One number's answer in the given forms. The 80-bit conversion decides whether a number is
 // refused, except with Exact: the exact conversion has no 64-bit limit.
-Answer AnswerNumber(const ConvertFields& fields, const AnswerForms& forms);
+Answer AnswerNumber(const engine::ConvertFields& fields, const AnswerForms& forms);
 
 } // namespace radix::cli

@@ -40,12 +40,12 @@ std::string PeriodText(const ExactConversion& conversion) {
 
 } // namespace
 
-ExactOutcome ConvertExactly(const ConvertFields& fields) {
+ExactOutcome ConvertExactly(const engine::ConvertFields& fields) {
     const detail::ExactRequest request = detail::ReadRequest(fields);
-    if (request.Fault != ConvertFault::None) {
+    if (request.Fault != engine::ConvertFault::None) {
         return {request.Fault, {}};
     }
-    return {ConvertFault::None,
+    return {engine::ConvertFault::None,
             detail::ConvertParsed(request.Number, request.Target, request.Precision)};
 }
 

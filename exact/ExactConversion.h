@@ -30,13 +30,14 @@ struct ExactConversion {
 
 struct ExactOutcome {
     // The checks of the convert command; a value beyond 2^63 - 1 is no fault here.
-    ConvertFault Fault = ConvertFault::None;
+    engine::ConvertFault Fault = engine::ConvertFault::None;
     ExactConversion Conversion; // set only when Fault is None
 };
 
-// The exact conversion of fields that already hold their defaults (ApplyDefaults), after the same
-// checks as the 80-bit conversion. EConvertError from reading a field propagates, as there.
-ExactOutcome ConvertExactly(const ConvertFields& defaultedFields);
+// The exact conversion of fields that already hold their defaults (engine::ApplyDefaults), after
+// the same checks as the 80-bit conversion. EConvertError from reading a field propagates, as
+// there.
+ExactOutcome ConvertExactly(const engine::ConvertFields& defaultedFields);
 
 // The result as school books write it: "0,0(0011)", "0,(3)", "1100,1"; the period in
 // parentheses when the pre-period and one period fit in the digit limit, else the first digits

@@ -5,10 +5,10 @@
 
 namespace radix::exact {
 
-std::optional<Working> ExplainConversion(const ConvertFields& fields,
+std::optional<Working> ExplainConversion(const engine::ConvertFields& fields,
                                          std::string_view engineResult) {
     const detail::ExactRequest request = detail::ReadRequest(fields);
-    if (request.Fault != ConvertFault::None) {
+    if (request.Fault != engine::ConvertFault::None) {
         return std::nullopt;
     }
     const ExactConversion conversion =
@@ -20,7 +20,7 @@ std::optional<Working> ExplainConversion(const ConvertFields& fields,
     working.Integer = detail::DivisionsOf(request.Number, request.Target, conversion);
     working.Fraction = detail::MultiplicationsOf(request.Number, request.Target, conversion);
     working.Engine = detail::CompareWithEngine(request.Number, request.Target,
-                                               SplitNumberText(fields.Number).FractionText,
+                                               engine::SplitNumberText(fields.Number).FractionText,
                                                conversion, engineResult);
     return working;
 }

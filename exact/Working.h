@@ -83,12 +83,12 @@ struct Working {
     std::optional<EngineComparison> Engine;      // nothing when there is no fraction
 };
 
-// The working of a conversion the engine accepted: the fields as ConvertDefaultedTexts got them
-// (defaults in place) and the result text it gave (empty when it refused only a value beyond
+// The working of a conversion the engine accepted: the fields as engine::ConvertDefaultedTexts got
+// them (defaults in place) and the result text it gave (empty when it refused only a value beyond
 // 2^63 - 1: then there is no comparison). Nothing for fields it would refuse, or a
 // source base outside 2 to 16. Its cost is bounded by the precision and by the table limits, not
 // by the length of the number, beyond one exact reading of the number.
-std::optional<Working> ExplainConversion(const ConvertFields& defaultedFields,
+std::optional<Working> ExplainConversion(const engine::ConvertFields& defaultedFields,
                                          std::string_view engineResult);
 
 // All of it as plain text: titles, aligned columns (a UTF-8 character counts as one column),

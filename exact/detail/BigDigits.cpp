@@ -117,7 +117,8 @@ BigInt ReadShort(std::string_view digits, unsigned base) {
         std::uint64_t chunk = 0;
         std::uint64_t scale = 1;
         for (std::size_t i = 0; i < take; ++i) {
-            chunk = chunk * base + static_cast<std::uint64_t>(HexDigitValue(digits[at + i]));
+            chunk =
+                chunk * base + static_cast<std::uint64_t>(runtime::HexDigitValue(digits[at + i]));
             scale *= base;
         }
         value = value * scale + chunk;

@@ -35,8 +35,9 @@ std::optional<EngineComparison> CompareWithEngine(const ParsedNumber& number, un
     }
     // The fraction as the engine reads it, its whole part (from rounding up) carried away.
     std::int64_t integerValue = 0;
-    Extended stored = FractionPartValue(fractionText, static_cast<std::int32_t>(number.Base));
-    CarryWholeFraction(integerValue, stored, static_cast<std::int32_t>(number.Base));
+    runtime::Extended stored =
+        engine::FractionPartValue(fractionText, static_cast<std::int32_t>(number.Base));
+    engine::CarryWholeFraction(integerValue, stored, static_cast<std::int32_t>(number.Base));
 
     EngineComparison comparison;
     comparison.Title = "80-битное значение";

@@ -8,6 +8,6 @@ namespace radix::exact::detail {
 
 // The decimal digits after the comma of a finite 80-bit value from 0 to below 1, exactly: it is a
 // binary fraction, so its decimal expansion ends ("" for zero; at most 16,445 digits).
-std::string ExactDecimalFraction(Extended value);
+std::string ExactDecimalFraction(runtime::Extended value);
 
 } // namespace radix::exact::detail

@@ -50,28 +50,28 @@ ParsedNumber ParseNumber(std::string_view integerText, std::string_view fraction
     return number;
 }
 
-ExactRequest ReadRequest(const ConvertFields& fields) {
+ExactRequest ReadRequest(const engine::ConvertFields& fields) {
     ExactRequest request;
-    if (!CheckTargetBase(fields.TargetBase)) {
-        request.Fault = ConvertFault::TargetBase;
-    } else if (!CheckPrecision(fields.Precision)) {
-        request.Fault = ConvertFault::Precision;
-    } else if (!CheckNumberText(fields.Number, fields.SourceBase)) {
-        request.Fault = ConvertFault::Number;
+    if (!engine::CheckTargetBase(fields.TargetBase)) {
+        request.Fault = engine::ConvertFault::TargetBase;
+    } else if (!engine::CheckPrecision(fields.Precision)) {
+        request.Fault = engine::ConvertFault::Precision;
+    } else if (!engine::CheckNumberText(fields.Number, fields.SourceBase)) {
+        request.Fault = engine::ConvertFault::Number;
     }
-    if (request.Fault != ConvertFault::None) {
+    if (request.Fault != engine::ConvertFault::None) {
         return request;
     }
-    const std::int32_t sourceBase = StrToInt(fields.SourceBase);
-    request.Target = static_cast<unsigned>(StrToInt(fields.TargetBase));
-    request.Precision = static_cast<std::size_t>(StrToInt(fields.Precision));
+    const std::int32_t sourceBase = runtime::StrToInt(fields.SourceBase);
+    request.Target = static_cast<unsigned>(runtime::StrToInt(fields.TargetBase));
+    request.Precision = static_cast<std::size_t>(runtime::StrToInt(fields.Precision));
     // Outside 2 to 16 the digits have no exact value (the window may still hold such a base when
     // it was changed after the number): no exact conversion, as for a wrong number.
     if (sourceBase < 2 || sourceBase > 16) {
-        request.Fault = ConvertFault::Number;
+        request.Fault = engine::ConvertFault::Number;
         return request;
     }
-    const NumberParts parts = SplitNumberText(fields.Number);
+    const engine::NumberParts parts = engine::SplitNumberText(fields.Number);
     request.Number =
         ParseNumber(parts.IntegerText, parts.FractionText, static_cast<unsigned>(sourceBase));
     return request;
@@ -81,7 +81,7 @@ ExactConversion ConvertParsed(const ParsedNumber& number, unsigned target, std::
     ExactConversion conversion;
     conversion.IntegerDigits = WriteDigits(number.Integer, target);
     // The 80-bit result keeps its cells for the integer digits and the comma.
-    const std::size_t room = DigitCells::LastIndex;
+    const std::size_t room = engine::DigitCells::LastIndex;
     const std::size_t used = conversion.IntegerDigits.size() + 1;
     conversion.DigitLimit = std::min(precision, room > used ? room - used : 0);
     if (number.FractionDigits.empty()) {

@@ -20,13 +20,13 @@ struct ParsedNumber {
 
 // The fields of one conversion read for the exact path, after the checks of the convert command.
 struct ExactRequest {
-    ConvertFault Fault = ConvertFault::None;
+    engine::ConvertFault Fault = engine::ConvertFault::None;
     ParsedNumber Number; // the rest is set only when Fault is None
     unsigned Target = 10;
     std::size_t Precision = 0;
 };
 
-ExactRequest ReadRequest(const ConvertFields& defaultedFields);
+ExactRequest ReadRequest(const engine::ConvertFields& defaultedFields);
 
 // The parts before and after the separator, digits only (checked before).
 ParsedNumber ParseNumber(std::string_view integerText, std::string_view fractionText,

@@ -43,14 +43,14 @@ SourceValueTable SourceValueOf(const ParsedNumber& number) {
         SourceTerm term;
         if (i < integerCount) {
             const std::size_t power = integerCount - 1 - i;
-            const auto digit = static_cast<unsigned>(HexDigitValue(integerDigits[i]));
+            const auto digit = static_cast<unsigned>(runtime::HexDigitValue(integerDigits[i]));
             term.Digit = DigitChar(digit);
             term.Weight = base + "^" + std::to_string(power);
             term.Value = IntegerTermValue(digit, number.Base, power);
         } else {
             const std::size_t places = i - integerCount + 1;
             const auto digit =
-                static_cast<unsigned>(HexDigitValue(number.FractionDigits[places - 1]));
+                static_cast<unsigned>(runtime::HexDigitValue(number.FractionDigits[places - 1]));
             term.Digit = DigitChar(digit);
             term.Weight = base + "^-" + std::to_string(places);
             term.Value = FractionTermValue(digit, number.Base, places);

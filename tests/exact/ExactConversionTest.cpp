@@ -9,11 +9,12 @@
 
 namespace {
 
+using namespace radix;
 using namespace radix::exact;
 
 struct ExactRow {
     const char* name;
-    ConvertFields fields; // number, source base, target base, precision
+    engine::ConvertFields fields; // number, source base, target base, precision
     std::string text;
     std::uint64_t preperiod;
     std::string period;
@@ -119,7 +120,7 @@ TEST(ExactConversion, GivesTheDigitsPrePeriodAndPeriod) {
     for (const ExactRow& row : rows) {
         SCOPED_TRACE(row.name);
         const ExactOutcome outcome = ConvertExactly(row.fields);
-        ASSERT_EQ(outcome.Fault, ConvertFault::None);
+        ASSERT_EQ(outcome.Fault, engine::ConvertFault::None);
         EXPECT_EQ(ExactText(outcome.Conversion), row.text);
         EXPECT_EQ(outcome.Conversion.PreperiodLength, row.preperiod);
         EXPECT_EQ(PeriodLengthText(outcome.Conversion), row.period);
@@ -131,14 +132,16 @@ TEST(ExactConversion, GivesTheDigitsPrePeriodAndPeriod) {
 TEST(ExactConversion, RefusesWhatTheConvertCommandRefuses) {
     const struct {
         const char* name;
-        ConvertFields fields;
-        ConvertFault fault;
+        engine::ConvertFields fields;
+        engine::ConvertFault fault;
     } rows[] = {
-        {"target base 17", {"1", "10", "17", "0"}, ConvertFault::TargetBase},
-        {"a precision with a sign", {"1", "10", "2", "-1"}, ConvertFault::Precision},
-        {"two separators", {"1,2,3", "10", "2", "0"}, ConvertFault::Number},
-        {"a digit of the base", {"12", "2", "10", "0"}, ConvertFault::Number},
-        {"source base 1, which has no exact value", {"101", "1", "10", "0"}, ConvertFault::Number},
+        {"target base 17", {"1", "10", "17", "0"}, engine::ConvertFault::TargetBase},
+        {"a precision with a sign", {"1", "10", "2", "-1"}, engine::ConvertFault::Precision},
+        {"two separators", {"1,2,3", "10", "2", "0"}, engine::ConvertFault::Number},
+        {"a digit of the base", {"12", "2", "10", "0"}, engine::ConvertFault::Number},
+        {"source base 1, which has no exact value",
+         {"101", "1", "10", "0"},
+         engine::ConvertFault::Number},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -151,7 +154,7 @@ TEST(ExactConversion, CountsAPeriodTooLongToWriteOut) {
     // 2 * 3^1999, a number of 955 decimal digits (1999 * log10 3 + log10 2 = 954.07).
     const std::string fraction = "0," + std::string(1999, '0') + "1";
     const ExactOutcome outcome = ConvertExactly({fraction, "3", "2", "10"});
-    ASSERT_EQ(outcome.Fault, ConvertFault::None);
+    ASSERT_EQ(outcome.Fault, engine::ConvertFault::None);
     EXPECT_EQ(SmallPeriodLength(outcome.Conversion), std::nullopt);
     EXPECT_EQ(PeriodLengthDigitCount(outcome.Conversion), 955u);
     const std::string period = PeriodLengthText(outcome.Conversion);
@@ -164,12 +167,12 @@ TEST(ExactConversion, CountsAPeriodTooLongToWriteOut) {
 TEST(ExactConversion, WritesThe80BitFractionOutExactly) {
     const struct {
         const char* name;
-        Extended value;
+        runtime::Extended value;
         std::string digits;
     } rows[] = {
-        {"zero", Extended(), ""},
-        {"three quarters", Extended::FromBits(false, 16382, 0xC000000000000000u), "75"},
-        {"2^-64", Extended::FromBits(false, 16383 - 64, 0x8000000000000000u),
+        {"zero", runtime::Extended(), ""},
+        {"three quarters", runtime::Extended::FromBits(false, 16382, 0xC000000000000000u), "75"},
+        {"2^-64", runtime::Extended::FromBits(false, 16383 - 64, 0x8000000000000000u),
          "0000000000000000000542101086242752217003726400434970855712890625"},
     };
     for (const auto& row : rows) {

@@ -9,11 +9,12 @@
 
 namespace {
 
+using namespace radix;
 using namespace radix::exact;
 
-Working WorkingOf(const ConvertFields& fields) {
-    const ConvertOutcome outcome = ConvertDefaultedTexts(fields);
-    EXPECT_EQ(outcome.Fault, ConvertFault::None);
+Working WorkingOf(const engine::ConvertFields& fields) {
+    const engine::ConvertOutcome outcome = engine::ConvertDefaultedTexts(fields);
+    EXPECT_EQ(outcome.Fault, engine::ConvertFault::None);
     std::optional<Working> working = ExplainConversion(fields, outcome.ResultText);
     EXPECT_TRUE(working.has_value());
     return working.value_or(Working{});
@@ -79,7 +80,7 @@ TEST(Working, OfAnEndingFractionStopsAtZero) {
 TEST(Working, OfARepeatingFractionMarksThePeriod) {
     const struct {
         const char* name;
-        ConvertFields fields;
+        engine::ConvertFields fields;
         std::vector<Row> rows;
         std::string notShown;
     } cases[] = {
