@@ -1,5 +1,5 @@
 // The converter's exact answers, working and JSON lines through its real standard streams.
-#include "ChildProcess.h"
+#include "tests/cli/CliCase.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -9,17 +9,8 @@ namespace {
 
 const std::string WrongNumber = "radix-convert: Вы ввели некорректное число!\n";
 
-struct ExactCase {
-    const char* name;
-    std::vector<std::string> arguments;
-    std::string input;
-    int exitStatus;
-    std::string out;
-    std::string err;
-};
-
 TEST(RadixConvertExact, AnswersExactlyAndInJson) {
-    const ExactCase cases[] = {
+    const CliCase cases[] = {
         {"0,1 into base 2 with its period",
          {"--to", "2", "--precision", "10", "--exact", "0,1"},
          "",
@@ -124,12 +115,8 @@ TEST(RadixConvertExact, AnswersExactlyAndInJson) {
          "\n",
          ""},
     };
-    for (const ExactCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        const ChildResult result = RunChild(RADIX_CONVERT_PATH, c.arguments, c.input);
-        EXPECT_EQ(result.ExitStatus, c.exitStatus);
-        EXPECT_EQ(result.Out, c.out);
-        EXPECT_EQ(result.Err, c.err);
+    for (const CliCase& c : cases) {
+        ExpectCliAnswer(c);
     }
 }
 

@@ -1,6 +1,7 @@
 // The converter's answers through its real standard streams, the same bytes on every system:
 // UTF-8 texts and LF line ends, also on Windows, where a pipe or a file gets the bytes themselves.
 #include "tests/cli/ChildProcess.h"
+#include "tests/cli/CliCase.h"
 #include "tests/cli/ManyNumbers.h"
 
 #include <gtest/gtest.h>
@@ -25,15 +26,6 @@ const std::string Usage =
     "Usage: radix-convert [--from BASE] [--to BASE] [--precision N] [--exact] [--explain] [--json] "
     "[--line-buffered] [--] "
     "[NUMBER...]\n";
-
-struct CliCase {
-    const char* name;
-    std::vector<std::string> arguments;
-    std::string input;
-    int exitStatus;
-    std::string out;
-    std::string err;
-};
 
 TEST(RadixConvert, ConvertsReportsAndExitsAsTheWindowWould) {
     const CliCase cases[] = {
@@ -238,11 +230,7 @@ TEST(RadixConvert, ConvertsReportsAndExitsAsTheWindowWould) {
          TableEndWarning},
     };
     for (const CliCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        const ChildResult result = RunChild(RADIX_CONVERT_PATH, c.arguments, c.input);
-        EXPECT_EQ(result.ExitStatus, c.exitStatus);
-        EXPECT_EQ(result.Out, c.out);
-        EXPECT_EQ(result.Err, c.err);
+        ExpectCliAnswer(c);
     }
 }
 

@@ -139,13 +139,18 @@ def cases():
         ("10,", 2, 3, 4), ("0,1", 12, 9, 30), ("0,B", 15, 14, 40),
     ]
     generator = random.Random(15)
-    for _ in range(300):
+    # Eight numbers to each run of the converter: a run under wine or Node takes its time.
+    for _ in range(40):
         source = generator.randint(2, 16)
         target = generator.randint(2, 16)
-        integer = "".join(ALPHABET[generator.randrange(source)] for _ in range(generator.randint(0, 25)))
-        fraction = "".join(ALPHABET[generator.randrange(source)] for _ in range(generator.randint(0, 12)))
-        rows.append((integer + ("," + fraction if fraction else ""), source, target,
-                     generator.randint(0, 60)))
+        precision = generator.randint(0, 60)
+        for _ in range(8):
+            integer = "".join(ALPHABET[generator.randrange(source)]
+                              for _ in range(generator.randint(0, 25)))
+            fraction = "".join(ALPHABET[generator.randrange(source)]
+                               for _ in range(generator.randint(0, 12)))
+            rows.append((integer + ("," + fraction if fraction else ""), source, target,
+                         precision))
     # A thousand digits: the period length only from theory, checked against the remainders' way
     # for the thousand-digit integer part's sake too.
     thousand = "".join(str(generator.randrange(10)) for _ in range(999)) + "7"
