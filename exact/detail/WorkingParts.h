@@ -1,5 +1,10 @@
 #pragma once
 
+// The exact conversion's own header: its sources and its white-box tests include it.
+#if !defined(RADIX_EXACT_INTERNALS)
+#error "exact/detail/ is private to the exact conversion; include exact/Working.h"
+#endif
+
 #include "exact/Working.h"
 #include "exact/detail/ParsedNumber.h"
 
