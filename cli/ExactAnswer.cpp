@@ -22,6 +22,7 @@ std::string JsonCount(std::string decimal) {
 
 struct Conversions {
     std::optional<std::string> Result; // the 80-bit answer
+    bool ResultCutByTable = false;
     std::string ResultRefusal;
     std::optional<exact::ExactConversion> Exact;
     std::string ExactRefusal;
@@ -33,6 +34,7 @@ Conversions Convert(const engine::ConvertFields& fields, bool exactWanted) {
         const engine::ConvertOutcome outcome = engine::ConvertDefaultedTexts(fields);
         if (outcome.Fault == engine::ConvertFault::None) {
             conversions.Result = outcome.ResultText;
+            conversions.ResultCutByTable = outcome.CutByTable;
         } else {
             conversions.ResultRefusal = engine::FaultMessage(outcome.Fault);
         }
@@ -102,7 +104,16 @@ Answer AnswerNumber(const engine::ConvertFields& givenFields, const AnswerForms&
         answer.Refusal = refusal;
         return answer;
     }
-    answer.Output = forms.Exact ? exact::ExactText(*conversions.Exact) : *conversions.Result;
+    if (forms.Exact) {
+        const exact::ExactConversion& exact = *conversions.Exact;
+        answer.Output = exact::ExactText(exact);
+        // Cut short of the precision, and by the table rather than by the precision.
+        answer.CutByTable =
+            exact.DigitLimit < std::stoull(fields.Precision) && answer.Output.ends_with("…");
+    } else {
+        answer.Output = *conversions.Result;
+        answer.CutByTable = conversions.ResultCutByTable;
+    }
     if (forms.Explain) {
         answer.Output += "\n" + WorkingText(fields, conversions);
     }

@@ -18,6 +18,7 @@ struct Answer {
     std::string Output;  // for standard output, without the last line end
     std::string Refusal; // for standard error; empty when there is none
     bool Refused = false;
+    bool CutByTable = false; // fewer digits than the precision asks for: the table ended
 };
 
 // One number's answer in the given forms. The 80-bit conversion decides whether a number is

@@ -81,6 +81,9 @@ bool ConvertAndPrint(const engine::ConvertFields& fields, const AnswerForms& for
         } else {
             out.Write(answer.Output);
             out.EndLine();
+            if (answer.CutByTable) {
+                Report(out, TableEndWarning());
+            }
         }
         return !answer.Refused;
     }

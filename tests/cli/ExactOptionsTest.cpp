@@ -120,4 +120,17 @@ TEST(RadixConvertExact, AnswersExactlyAndInJson) {
     }
 }
 
+TEST(RadixConvertExact, ACutByTheTableWarnsAsThe80BitResultDoes) {
+    // 1/3^12: 10 = 1 modulo 9, so the order of 10 modulo 3^12 is 3^10 = 59049, far more digits
+    // than the 9998 that fit beside "0,".
+    const ChildResult result = RunChild(
+        RADIX_CONVERT_PATH, {"--from", "3", "--precision", "20000", "--exact", "0,000000000001"});
+    EXPECT_EQ(result.ExitStatus, 0);
+    EXPECT_EQ(result.Out.size(), 2u + 9998u + std::string("…\n").size());
+    EXPECT_EQ(result.Out.substr(0, 20), "0,000001881676423158"); // 10^20 / 531441
+    EXPECT_EQ(result.Out.substr(result.Out.size() - 4), "…\n");
+    EXPECT_EQ(result.Err, "radix-convert: warning: fewer digits after the comma than the precision "
+                          "asks for: a result holds at most 10000 digits and comma in all\n");
+}
+
 } // namespace
