@@ -78,6 +78,16 @@ public:
     TKeyPressEvent OnKeyPress;
 };
 
+// A read-only text of several lines, scrolled both ways when it is larger than the control, in a
+// fixed-pitch font so that the columns of a table line up. It takes the focus, so that the keyboard
+// scrolls it and a screen reader reads it line by line; it takes no typed character.
+class TMemo : public TWinControl {
+public:
+    virtual std::string Text() const = 0;
+    // Lines end with '\n'; the text scrolls back to its start.
+    virtual void SetText(const std::string& text) = 0;
+};
+
 // A push button; a click gives it the focus.
 class TButton : public TWinControl {
 public:

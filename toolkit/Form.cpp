@@ -4,7 +4,7 @@
 #include "toolkit/shared/Entries.h"
 #include "toolkit/shared/TabCycle.h"
 
-#include <string_view>
+#include <algorithm>
 #include <vector>
 
 namespace radix::toolkit {
@@ -14,6 +14,7 @@ struct TForm::TParts {
     // Destroyed before the entries, which its controls report to.
     std::unique_ptr<TNativeForm> Native = CreateNativeForm(Entries);
     std::vector<TTabStop> TabStops;
+    std::vector<TControl*> Controls; // every control, in creation order
     TWinControl* ActiveControl = nullptr;
 };
 
@@ -27,6 +28,14 @@ void TForm::Show() {
     parts_->Native->ShowDesigned(parts_->ActiveControl);
 }
 
+void TForm::Close() {
+    parts_->Native->Hide();
+}
+
+bool TForm::Visible() const {
+    return parts_->Native->Shown();
+}
+
 TWinControl* TForm::ActiveControl() const {
     return parts_->Entries.Entered();
 }
@@ -36,29 +45,47 @@ void TForm::SetProperties(const TFormProperties& properties) {
 }
 
 TLabel* TForm::AddLabel(const TControlLayout& layout) {
-    return &parts_->Native->CreateLabel(layout);
+    TLabel& label = parts_->Native->CreateLabel(layout);
+    parts_->Controls.push_back(&label);
+    return &label;
 }
 
 TEdit* TForm::AddEdit(const TControlLayout& layout) {
     TEdit& edit = parts_->Native->CreateEdit(layout);
     parts_->TabStops.push_back(TTabStop{&edit, layout.TabOrder});
+    parts_->Controls.push_back(&edit);
     return &edit;
 }
 
 TButton* TForm::AddButton(const TControlLayout& layout) {
     TButton& button = parts_->Native->CreateButton(layout);
     parts_->TabStops.push_back(TTabStop{&button, layout.TabOrder});
+    parts_->Controls.push_back(&button);
     return &button;
 }
 
-void TForm::FinishBuild(const TFormProperties& properties) {
-    for (const TTabStop& stop : parts_->TabStops) {
-        if (properties.ActiveControl != nullptr &&
-            stop.Control->Name() == std::string_view(properties.ActiveControl)) {
-            parts_->ActiveControl = stop.Control;
-        }
+TMemo* TForm::AddMemo(const TControlLayout& layout) {
+    TMemo& memo = parts_->Native->CreateMemo(layout);
+    parts_->TabStops.push_back(TTabStop{&memo, layout.TabOrder});
+    parts_->Controls.push_back(&memo);
+    return &memo;
+}
+
+TControl* TForm::Named(const char* name) const {
+    if (name == nullptr) {
+        return nullptr;
     }
+    const auto found =
+        std::find_if(parts_->Controls.begin(), parts_->Controls.end(),
+                     [name](const TControl* control) { return control->Name() == name; });
+    return found != parts_->Controls.end() ? *found : nullptr;
+}
+
+void TForm::FinishBuild(const TFormProperties& properties) {
+    parts_->ActiveControl = dynamic_cast<TWinControl*>(Named(properties.ActiveControl));
     parts_->Native->FinishBuild(TabCycle(parts_->TabStops));
+    parts_->Native->BindKeys(
+        TFormKeys{Named(properties.CancelControl), Named(properties.HelpControl)});
 }
 
 TNativeForm& TForm::NativeForm() const {

@@ -25,6 +25,10 @@ public:
     // entered when the activation arrives.
     void Show();
 
+    // Hides the form; Show brings it back. The form keeps its controls and their state.
+    void Close();
+    bool Visible() const;
+
     // The control the form entered last, or null before the first entry.
     TWinControl* ActiveControl() const;
 
@@ -45,10 +49,14 @@ private:
     TLabel* AddLabel(const TControlLayout& layout);
     TEdit* AddEdit(const TControlLayout& layout);
     TButton* AddButton(const TControlLayout& layout);
-    // Sets the tab cycle, the scrolled extent and the active control once every control exists.
+    TMemo* AddMemo(const TControlLayout& layout);
+    // Sets the tab cycle, the scrolled extent, the active control and the keys that click a
+    // control once every control exists.
     void FinishBuild(const TFormProperties& properties);
 
     TNativeForm& NativeForm() const;
+    // The control of that name, or null (also for a null name).
+    TControl* Named(const char* name) const;
 
     struct TParts; // the entries, the back end's window, the tab stops
     std::unique_ptr<TParts> parts_;
@@ -71,14 +79,18 @@ void TForm::BuildControl(Form& self, const TControlRow<Form, Control, Events>& r
         control = AddLabel(row.Layout);
     } else if constexpr (std::is_same_v<Control, TEdit>) {
         control = AddEdit(row.Layout);
-    } else {
-        static_assert(std::is_same_v<Control, TButton>);
+    } else if constexpr (std::is_same_v<Control, TButton>) {
         control = AddButton(row.Layout);
+    } else {
+        static_assert(std::is_same_v<Control, TMemo>);
+        control = AddMemo(row.Layout);
     }
     self.*row.Field = control;
     const Events& events = row.Bindings;
-    if (auto handler = events.OnClick) {
-        control->OnClick = [&self, handler](TObject* sender) { (self.*handler)(sender); };
+    if constexpr (requires { events.OnClick; }) {
+        if (auto handler = events.OnClick) {
+            control->OnClick = [&self, handler](TObject* sender) { (self.*handler)(sender); };
+        }
     }
     if constexpr (requires { events.OnEnter; }) {
         if (auto handler = events.OnEnter) {

@@ -12,6 +12,7 @@ class TObject;
 class TLabel;
 class TEdit;
 class TButton;
+class TMemo;
 
 // A character height in pixels ("MS Sans Serif" 8 pt at 96 dpi is 11 px) and the weight.
 struct TFontStyle {
@@ -72,6 +73,11 @@ struct TButtonEvents {
     void (Form::*OnEnter)(TObject* Sender) = nullptr;
 };
 
+template <class Form>
+struct TMemoEvents {
+    void (Form::*OnEnter)(TObject* Sender) = nullptr;
+};
+
 // One control of a given class: the form's field that refers to it, its layout and its handlers.
 template <class Form, class Control, class Events>
 struct TControlRow {
@@ -86,9 +92,12 @@ template <class Form>
 using TEditRow = TControlRow<Form, TEdit, TEditEvents<Form>>;
 template <class Form>
 using TButtonRow = TControlRow<Form, TButton, TButtonEvents<Form>>;
+template <class Form>
+using TMemoRow = TControlRow<Form, TMemo, TMemoEvents<Form>>;
 
 template <class Form>
-using TControlDescription = std::variant<TLabelRow<Form>, TEditRow<Form>, TButtonRow<Form>>;
+using TControlDescription =
+    std::variant<TLabelRow<Form>, TEditRow<Form>, TButtonRow<Form>, TMemoRow<Form>>;
 
 template <class Form>
 const TControlLayout& LayoutOf(const TControlDescription<Form>& row) {
@@ -107,6 +116,11 @@ struct TFormProperties {
     // that text is higher or lower, the back end scales places, sizes and fonts by the ratio.
     int PixelsPerInch = 96;
     int TextHeight = 13;
+    // Keys that click a control from anywhere in the form, by the control's name (null for
+    // none): Esc the form's cancel button, F1 the control that opens the form's help, which a
+    // screen reader tells with its shortcut.
+    const char* CancelControl = nullptr;
+    const char* HelpControl = nullptr;
 };
 
 template <class Form>

@@ -35,12 +35,20 @@ TControl* FakeForm::Named(const std::string& name) const {
     return nullptr;
 }
 
+TMemo& FakeForm::CreateMemo(const TControlLayout& layout) {
+    return static_cast<TMemo&>(
+        *controls_.emplace_back(std::make_unique<FakeMemo>(entries_, layout)));
+}
+
 void FakeForm::ShowDesigned(TWinControl* activeControl) {
     Platform().ShownForms.push_back(caption_);
+    shown_ = true;
     if (auto* edit = dynamic_cast<FakeEdit*>(activeControl)) {
         edit->Arrive(false);
     } else if (auto* button = dynamic_cast<FakeButton*>(activeControl)) {
         button->Arrive(false);
+    } else if (auto* memo = dynamic_cast<FakeMemo*>(activeControl)) {
+        memo->Arrive(false);
     }
 }
 

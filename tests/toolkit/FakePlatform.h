@@ -74,18 +74,23 @@ private:
     bool wholeSelected_ = false;
 };
 
-class FakeEdit final : public FakeFocusable<TEdit> {
+// An edit field or a read-only text: a text the program sets and reads.
+template <class Interface>
+class FakeText final : public FakeFocusable<Interface> {
 public:
-    using FakeFocusable::FakeFocusable;
+    using FakeFocusable<Interface>::FakeFocusable;
     std::string Text() const override { return text_; }
     void SetText(const std::string& text) override {
         text_ = text;
-        Deselect();
+        this->Deselect();
     }
 
 private:
     std::string text_;
 };
+
+using FakeEdit = FakeText<TEdit>;
+using FakeMemo = FakeText<TMemo>;
 
 class FakeButton final : public FakeFocusable<TButton> {
 public:
@@ -107,22 +112,29 @@ public:
     TLabel& CreateLabel(const TControlLayout& layout) override;
     TEdit& CreateEdit(const TControlLayout& layout) override;
     TButton& CreateButton(const TControlLayout& layout) override;
+    TMemo& CreateMemo(const TControlLayout& layout) override;
     void FinishBuild(std::span<TWinControl* const> tabCycle) override {
         tabCycle_.assign(tabCycle.begin(), tabCycle.end());
     }
+    void BindKeys(const TFormKeys& keys) override { keys_ = keys; }
     // The first activation: the platform delivers the focus to the active control.
     void ShowDesigned(TWinControl* activeControl) override;
+    void Hide() override { shown_ = false; }
+    bool Shown() const override { return shown_; }
 
     const std::vector<TWinControl*>& TabCycleGiven() const { return tabCycle_; }
     const std::string& Caption() const { return caption_; }
     // A control by its name, or null.
     TControl* Named(const std::string& name) const;
+    const TFormKeys& KeysGiven() const { return keys_; }
 
 private:
     TEntries& entries_;
     std::string caption_;
     std::vector<std::unique_ptr<TControl>> controls_;
     std::vector<TWinControl*> tabCycle_;
+    TFormKeys keys_;
+    bool shown_ = false;
 };
 
 } // namespace radix::toolkit

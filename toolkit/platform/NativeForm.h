@@ -12,8 +12,15 @@
 
 namespace radix::toolkit {
 
+class TControl;
 class TEntries;
 class TWinControl;
+
+// The controls that keys click from anywhere in a form; null for a key that clicks none.
+struct TFormKeys {
+    TControl* Escape = nullptr;
+    TControl* F1 = nullptr; // a screen reader tells F1 as this control's shortcut
+};
 
 class TNativeForm {
 public:
@@ -27,13 +34,23 @@ public:
     virtual TLabel& CreateLabel(const TControlLayout& layout) = 0;
     virtual TEdit& CreateEdit(const TControlLayout& layout) = 0;
     virtual TButton& CreateButton(const TControlLayout& layout) = 0;
+    virtual TMemo& CreateMemo(const TControlLayout& layout) = 0;
 
     // Once every control exists: the controls that Tab visits, in order; the scrolled extent.
     virtual void FinishBuild(std::span<TWinControl* const> tabCycle) = 0;
 
+    // Once every control and its handlers exist: a key bound to an enabled control runs the
+    // control's OnClick, as a click would, wherever the focus is in the form.
+    virtual void BindKeys(const TFormKeys& keys) = 0;
+
     // Shows the window at its designed place and size and activates it; the first activation
-    // enters the active control (none when null).
+    // enters the active control (none when null). A window already shown only comes to the front
+    // and is activated, where it is.
     virtual void ShowDesigned(TWinControl* activeControl) = 0;
+
+    // Hides the window; the platform activates another window of the program, if any.
+    virtual void Hide() = 0;
+    virtual bool Shown() const = 0;
 
 protected:
     TNativeForm() = default;

@@ -27,7 +27,17 @@ public:
         if (kind == QAccessible::Name && label_.accessibleName().isEmpty()) {
             return label_.text();
         }
+        if (kind == QAccessible::Accelerator && !label_.Shortcut().isEmpty()) {
+            return label_.Shortcut();
+        }
         return QAccessibleWidget::text(kind);
+    }
+
+    QStringList keyBindingsForAction(const QString& action) const override {
+        if (action == pressAction() && Clickable() && !label_.Shortcut().isEmpty()) {
+            return {label_.Shortcut()};
+        }
+        return QAccessibleWidget::keyBindingsForAction(action);
     }
 
     QStringList actionNames() const override {

@@ -2,15 +2,19 @@
 
 #include "toolkit/qt/Accessibility.h"
 #include "toolkit/qt/QtControls.h"
+#include "toolkit/qt/QtMemo.h"
+#include "toolkit/shared/Dispatch.h"
 #include "toolkit/shared/Entries.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPalette>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <cmath>
@@ -108,6 +112,12 @@ TButton& TFormWindow::CreateButton(const TControlLayout& layout) {
     return *button;
 }
 
+TMemo& TFormWindow::CreateMemo(const TControlLayout& layout) {
+    auto* memo = new QtMemo(*this, layout);
+    controls_.push_back(memo);
+    return *memo;
+}
+
 void TFormWindow::FinishBuild(std::span<TWinControl* const> tabCycle) {
     for (std::size_t index = 1; index < tabCycle.size(); ++index) {
         QWidget::setTabOrder(dynamic_cast<QWidget*>(tabCycle[index - 1]),
@@ -120,7 +130,32 @@ void TFormWindow::FinishBuild(std::span<TWinControl* const> tabCycle) {
     content_->setMinimumSize(extent.right() + 1, extent.bottom() + 1);
 }
 
+void TFormWindow::BindKeys(const TFormKeys& keys) {
+    const std::pair<Qt::Key, TControl*> bindings[] = {{Qt::Key_Escape, keys.Escape},
+                                                      {Qt::Key_F1, keys.F1}};
+    for (const auto& [key, control] : bindings) {
+        if (control == nullptr) {
+            continue;
+        }
+        auto* shortcut = new QShortcut(QKeySequence(key), this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, [control] {
+            if (control->Enabled()) {
+                DispatchEvent(control->OnClick, *control);
+            }
+        });
+        if (auto* label = dynamic_cast<QtLabel*>(control)) {
+            label->SetShortcut(QKeySequence(key).toString());
+        }
+    }
+}
+
 void TFormWindow::ShowDesigned(TWinControl* activeControl) {
+    if (isVisible()) {
+        raise();
+        activateWindow();
+        return;
+    }
     if (auto* widget = dynamic_cast<QWidget*>(activeControl)) {
         widget->setFocus(Qt::ActiveWindowFocusReason);
     }
@@ -149,6 +184,13 @@ bool TFormWindow::event(QEvent* event) {
         FitFrame();
     }
     return QWidget::event(event);
+}
+
+void TFormWindow::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    if (endsApplication_) {
+        QCoreApplication::quit();
+    }
 }
 
 void TFormWindow::AnnounceFocusWhenSettled() {

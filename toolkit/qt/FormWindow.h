@@ -27,8 +27,15 @@ public:
     TLabel& CreateLabel(const TControlLayout& layout) override;
     TEdit& CreateEdit(const TControlLayout& layout) override;
     TButton& CreateButton(const TControlLayout& layout) override;
+    TMemo& CreateMemo(const TControlLayout& layout) override;
     void FinishBuild(std::span<TWinControl* const> tabCycle) override;
+    void BindKeys(const TFormKeys& keys) override;
     void ShowDesigned(TWinControl* activeControl) override;
+    void Hide() override { hide(); }
+    bool Shown() const override { return isVisible(); }
+
+    // Closing this window ends the event loop, whatever other windows are open.
+    void EndsApplication() { endsApplication_ = true; }
 
     // A designed length (place, size or font height) on this screen: scaled by the ratio of the
     // form font's text height here to its designed text height, rounded to the nearest pixel.
@@ -42,6 +49,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void FitFrame();
@@ -54,6 +62,7 @@ private:
     int designedTextHeight_ = 1;
     int textHeight_ = 1;
     bool frameFitted_ = false;
+    bool endsApplication_ = false;
 };
 
 } // namespace radix::toolkit

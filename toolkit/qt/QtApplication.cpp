@@ -1,5 +1,6 @@
 #include "toolkit/Form.h"
 #include "toolkit/platform/Platform.h"
+#include "toolkit/qt/FormWindow.h"
 #include "toolkit/qt/SessionBus.h"
 
 #include <QApplication>
@@ -72,6 +73,7 @@ std::unique_ptr<TWindowSession> StartWindowSession() {
 }
 
 bool RunMainForm(TForm& mainForm) {
+    mainForm.Window().EndsApplication();
     mainForm.Show();
     QApplication::exec();
     return true;

@@ -10,9 +10,7 @@
 
 namespace radix::toolkit {
 
-namespace {
-
-void Place(QWidget& widget, const TFormWindow& form, const TControlLayout& layout) {
+void PlaceControl(QWidget& widget, const TFormWindow& form, const TControlLayout& layout) {
     widget.setFont(ControlFont(form, layout.Font));
     widget.setGeometry(form.Scaled(layout.Bounds.Left), form.Scaled(layout.Bounds.Top),
                        form.Scaled(layout.Bounds.Width), form.Scaled(layout.Bounds.Height));
@@ -25,8 +23,6 @@ void Place(QWidget& widget, const TFormWindow& form, const TControlLayout& layou
     }
 }
 
-} // namespace
-
 QFont ControlFont(const TFormWindow& form, const TFontStyle& style) {
     QFont font = form.font();
     font.setPixelSize(form.Scaled(style.Height));
@@ -36,7 +32,7 @@ QFont ControlFont(const TFormWindow& form, const TFontStyle& style) {
 
 QtLabel::QtLabel(TFormWindow& form, const TControlLayout& layout)
     : QLabel(&form.Content()), name_(layout.Name) {
-    Place(*this, form, layout);
+    PlaceControl(*this, form, layout);
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setFocusPolicy(Qt::NoFocus);
@@ -67,7 +63,7 @@ void QtLabel::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 QtEdit::QtEdit(TFormWindow& form, const TControlLayout& layout) : QtWinControl(form, layout) {
-    Place(*this, form, layout);
+    PlaceControl(*this, form, layout);
     setMaxLength(std::numeric_limits<int>::max());
     setFocusPolicy(Qt::StrongFocus);
     setText(QString::fromUtf8(layout.Caption));
@@ -161,7 +157,7 @@ void QtEdit::keyPressEvent(QKeyEvent* event) {
 }
 
 QtButton::QtButton(TFormWindow& form, const TControlLayout& layout) : QtWinControl(form, layout) {
-    Place(*this, form, layout);
+    PlaceControl(*this, form, layout);
     setFocusPolicy(Qt::StrongFocus);
     setAutoDefault(false);
     setText(QString::fromUtf8(layout.Caption));

@@ -80,12 +80,17 @@ public:
     // Runs OnClick from the event loop, as a click would; for a screen reader's press.
     void QueueClick();
 
+    // The key that clicks the label from anywhere in the form, as a screen reader tells it.
+    const QString& Shortcut() const { return shortcut_; }
+    void SetShortcut(const QString& shortcut) { shortcut_ = shortcut; }
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     std::string name_;
+    QString shortcut_;
     bool pressed_ = false;
 };
 
@@ -122,5 +127,8 @@ protected:
 
 // The font of a control: the form's family at the given character height, scaled to the screen.
 QFont ControlFont(const TFormWindow& form, const TFontStyle& style);
+
+// Puts a control at its scaled place in its font and state, with what a screen reader tells of it.
+void PlaceControl(QWidget& widget, const TFormWindow& form, const TControlLayout& layout);
 
 } // namespace radix::toolkit

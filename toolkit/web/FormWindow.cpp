@@ -1,8 +1,10 @@
 #include "toolkit/web/FormWindow.h"
 
 #include "toolkit/Form.h"
+#include "toolkit/shared/Entries.h"
 #include "toolkit/shared/TabCycle.h"
 #include "toolkit/web/WebControls.h"
+#include "toolkit/web/WebMemo.h"
 
 namespace radix::toolkit {
 
@@ -46,6 +48,29 @@ TButton& TFormWindow::CreateButton(const TControlLayout& layout) {
     return Add<WebButton>(layout);
 }
 
+TMemo& TFormWindow::CreateMemo(const TControlLayout& layout) {
+    return Add<WebMemo>(layout);
+}
+
+emscripten::val* TFormWindow::ElementOf(const TControl& control) {
+    for (Member& member : members_) {
+        if (member.Control.get() == &control) {
+            return member.Element;
+        }
+    }
+    return nullptr;
+}
+
+void TFormWindow::BindKeys(const TFormKeys& keys) {
+    const std::pair<const char*, TControl*> bindings[] = {{"Escape", keys.Escape}, {"F1", keys.F1}};
+    for (const auto& [key, control] : bindings) {
+        if (emscripten::val* element = control != nullptr ? ElementOf(*control) : nullptr) {
+            emscripten::val::module_property("radixPage")
+                .call<void>("bindKey", client_, std::string(key), *element, control == keys.F1);
+        }
+    }
+}
+
 void TFormWindow::FinishBuild(std::span<TWinControl* const> tabCycle) {
     tabCycle_.assign(tabCycle.begin(), tabCycle.end());
     for (Member& member : members_) {
@@ -57,11 +82,23 @@ void TFormWindow::FinishBuild(std::span<TWinControl* const> tabCycle) {
 }
 
 void TFormWindow::ShowDesigned(TWinControl* activeControl) {
-    emscripten::val::module_property("radixPage").call<void>("showFrame");
+    if (shown_) {
+        if (TWinControl* entered = entries_.Entered()) {
+            entered->SetFocus();
+        }
+        return;
+    }
+    shown_ = true;
+    emscripten::val::module_property("radixPage").call<void>("showFrame", client_);
     // The first activation enters the form's active control.
     if (activeControl != nullptr) {
         activeControl->SetFocus();
     }
+}
+
+void TFormWindow::Hide() {
+    shown_ = false;
+    emscripten::val::module_property("radixPage").call<void>("hideFrame", client_);
 }
 
 void TFormWindow::TabFrom(const TWinControl& from, bool backwards) {

@@ -24,9 +24,14 @@ public:
     TLabel& CreateLabel(const TControlLayout& layout) override;
     TEdit& CreateEdit(const TControlLayout& layout) override;
     TButton& CreateButton(const TControlLayout& layout) override;
+    TMemo& CreateMemo(const TControlLayout& layout) override;
     // Once every control and its handlers exist: a label with a click handler reads as a button.
     void FinishBuild(std::span<TWinControl* const> tabCycle) override;
+    void BindKeys(const TFormKeys& keys) override;
+    // A form shown again gives the focus back to the control it entered last, which is no entry.
     void ShowDesigned(TWinControl* activeControl) override;
+    void Hide() override;
+    bool Shown() const override { return shown_; }
 
     emscripten::val& Client() { return client_; }
     const std::string& FontFamily() const { return fontFamily_; }
@@ -43,12 +48,14 @@ private:
 
     template <class Control>
     Control& Add(const TControlLayout& layout);
+    emscripten::val* ElementOf(const TControl& control);
 
     TEntries& entries_;
     emscripten::val client_ = emscripten::val::undefined();
     std::string fontFamily_;
     std::vector<Member> members_;
     std::vector<TWinControl*> tabCycle_;
+    bool shown_ = false;
 };
 
 } // namespace radix::toolkit

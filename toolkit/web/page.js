@@ -12,7 +12,7 @@ Module['radixPage'] = (function () {
   var busy = false;      // a handler runs, or waits for its box to close
   var lastPointer = '';  // 'touch' while a touch press is being handled
   var pressed = null;    // the control a press is on, until the focus it gives has arrived
-  var root = null;       // the frame of the form
+  var root = null;       // the frame of the main form, the first one made
   var laterQueue = [];   // controls that asked for a Later event
   var utf8 = new TextDecoder();
 
@@ -96,8 +96,23 @@ Module['radixPage'] = (function () {
     }
   }
 
+  // A key that a form binds to a control clicks it, wherever the focus is in that form.
+  function boundControl(event) {
+    var frame = event.target.closest && event.target.closest('.radix-form');
+    var keys = frame && frame.radixKeys;
+    if (!keys || event.ctrlKey || event.altKey || event.metaKey || event.shiftKey) return null;
+    return keys[event.key] || null;
+  }
+
   function onKeyDown(event) {
     pressed = null;
+    var bound = boundControl(event);
+    if (bound) {
+      event.preventDefault();
+      if (!bound.disabled && !bound.classList.contains('radix-disabled'))
+        deliver(bound.radixControl, Click, 0);
+      return;
+    }
     var element = controlOf(event.target);
     if (!element) return;
     if (event.key === 'Tab' && !event.ctrlKey && !event.altKey && !event.metaKey) {
@@ -242,24 +257,29 @@ Module['radixPage'] = (function () {
     // The frame: a title bar with the caption and a client area of the designed size.
     createFrame: function (caption, width, height, clientWidth, clientHeight, fontFamily,
                            fontPx) {
-      document.title = caption;
-      root = document.createElement('div');
-      root.className = 'radix-form';
+      // The first frame is the main form's; a later one (the working) is a region of the page
+      // beside it, which a screen reader browses as text.
+      var main = !root;
+      var frame = document.createElement('div');
+      frame.className = main ? 'radix-form' : 'radix-form radix-second';
       // One application, as the desktop window is: a screen reader stays in its focus mode
       // inside it rather than switching to browsing the page at every move.
-      root.setAttribute('role', 'application');
-      root.setAttribute('aria-label', caption);
-      design(root, {width: width, height: height, 'font-size': fontPx});
-      root.style.fontFamily = fontFamily;
+      frame.setAttribute('role', main ? 'application' : 'region');
+      frame.setAttribute('aria-label', caption);
+      design(frame, {width: width, height: height, 'font-size': fontPx});
+      frame.style.fontFamily = fontFamily;
       var bar = document.createElement('div');
       bar.className = 'radix-title';
       bar.textContent = caption;
       var client = document.createElement('div');
       client.className = 'radix-client';
       design(client, {width: clientWidth, height: clientHeight});
-      root.append(bar, client);
-      root.hidden = true;
-      document.body.append(root);
+      frame.append(bar, client);
+      frame.hidden = true;
+      document.body.append(frame);
+      if (!main) return client;
+      document.title = caption;
+      root = frame;
       // The live regions are there, empty, before anything is told through them: a region that
       // arrives holding its text is an element added, which screen readers pass over.
       announcementRegions();
@@ -273,7 +293,15 @@ Module['radixPage'] = (function () {
           .forEach(function (handler) { window.addEventListener(handler[0], handler[1]); });
       return client;
     },
-    showFrame: function () { root.hidden = false; },
+    showFrame: function (client) { client.parentElement.hidden = false; },
+    hideFrame: function (client) { client.parentElement.hidden = true; },
+    // Esc or F1 in the form clicks the control; a screen reader tells F1 as its shortcut.
+    bindKey: function (client, key, element, told) {
+      var frame = client.parentElement;
+      frame.radixKeys = frame.radixKeys || {};
+      frame.radixKeys[key] = element;
+      if (told) element.setAttribute('aria-keyshortcuts', key);
+    },
     // One control, absolutely placed in the client area; its events go to the C++ control.
     createControl: function (client, tag, control, name, left, top, width, height, caption,
                              fontPx, bold, enabled, accessibleName, description) {
@@ -293,6 +321,13 @@ Module['radixPage'] = (function () {
       } else {
         element.textContent = caption;
       }
+      if (tag === 'pre') {
+        // A read-only text that takes the focus, scrolls by the keyboard and reads as a text box.
+        element.tabIndex = 0;
+        element.setAttribute('role', 'textbox');
+        element.setAttribute('aria-readonly', 'true');
+        element.setAttribute('aria-multiline', 'true');
+      }
       if (accessibleName) element.setAttribute('aria-label', accessibleName);
       if (description) element.setAttribute('aria-description', description);
       client.append(element);
@@ -306,6 +341,11 @@ Module['radixPage'] = (function () {
     },
     // The field's text as the program's UTF-8 bytes, decoded in one go and written at once.
     setValue: function (element, bytes) { element.value = utf8.decode(bytes); },
+    setText: function (element, bytes) {
+      element.textContent = utf8.decode(bytes);
+      element.scrollTop = 0;
+      element.scrollLeft = 0;
+    },
     setEnabled: function (element, enabled) {
       // Stopped listening before it is greyed, so that it is never greyed and "clickable".
       if (!enabled) listenForClicks(element, false);

@@ -136,6 +136,9 @@ public:
         return standard_->get_accHelpTopic(file, child, topic);
     }
     HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT child, BSTR* shortcut) override {
+        if (IsSelf(child) && !facts_.Shortcut.empty()) {
+            return Text(facts_.Shortcut, shortcut);
+        }
         return standard_->get_accKeyboardShortcut(child, shortcut);
     }
     HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* child) override {

@@ -23,6 +23,7 @@ struct AccessibilityFacts {
     bool ReadOnly = false;
     // The default action "Нажать" for a control that the system does not know as a button.
     std::function<void()> Press;
+    std::wstring Shortcut; // the key that clicks the control from anywhere; empty: the system's
 };
 
 // The answer to WM_GETOBJECT for the window's client object; 0 (the system's default answer) for

@@ -49,7 +49,7 @@ void TFormWindow::ChangeDensity(UINT density, const RECT& suggested) {
     SetScrollPos(handle_, SB_HORZ, 0, FALSE);
     SetScrollPos(handle_, SB_VERT, 0, FALSE);
     MeasureScale(density);
-    std::map<std::pair<int, bool>, HFONT> previousFonts;
+    std::map<TFontKey, HFONT> previousFonts;
     previousFonts.swap(fonts_);
     SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(Font(formFont_)), FALSE);
     for (const Member& member : members_) {
@@ -67,7 +67,7 @@ void TFormWindow::ChangeDensity(UINT density, const RECT& suggested) {
 
 void TFormWindow::PlaceControl(const Member& member) {
     const ControlPlacement& layout = member.Layout;
-    const HFONT font = Font(layout.Font);
+    const HFONT font = Font(layout.Font, layout.FixedPitch);
     SendMessageW(member.Handle, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
     SIZE size{Scaled(layout.Bounds.Width), Scaled(layout.Bounds.Height)};
     if (layout.FitsCaption) {

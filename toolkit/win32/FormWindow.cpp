@@ -6,6 +6,7 @@
 #include "toolkit/win32/Density.h"
 #include "toolkit/win32/WideText.h"
 #include "toolkit/win32/Win32Controls.h"
+#include "toolkit/win32/Win32Memo.h"
 
 #include <algorithm>
 
@@ -75,16 +76,17 @@ void TFormWindow::SetProperties(const TFormProperties& properties) {
     SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(Font(properties.Font)), FALSE);
 }
 
-HFONT TFormWindow::Font(const TFontStyle& style) {
-    const std::pair<int, bool> key{style.Height, style.Bold};
+HFONT TFormWindow::Font(const TFontStyle& style, bool fixedPitch) {
+    const TFontKey key{style.Height, style.Bold, fixedPitch};
     if (const auto found = fonts_.find(key); found != fonts_.end()) {
         return found->second;
     }
     // Character heights: a negative height asks for the character cell without its leading.
-    HFONT font =
-        CreateFontW(-Scaled(style.Height), 0, 0, 0, style.Bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE,
-                    FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                    DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, fontName_.c_str());
+    HFONT font = CreateFontW(-Scaled(style.Height), 0, 0, 0, style.Bold ? FW_BOLD : FW_NORMAL,
+                             FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                             CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                             fixedPitch ? FIXED_PITCH | FF_MODERN : DEFAULT_PITCH | FF_DONTCARE,
+                             fixedPitch ? L"Courier New" : fontName_.c_str());
     fonts_.emplace(key, font);
     return font;
 }
@@ -92,14 +94,16 @@ HFONT TFormWindow::Font(const TFontStyle& style) {
 template <class Control>
 Control& TFormWindow::Add(const TControlLayout& layout) {
     constexpr bool fitsCaption = std::is_same_v<Control, Win32Label>;
+    constexpr bool fixedPitch = std::is_same_v<Control, Win32Memo>;
     auto control = std::make_unique<Control>(*this, layout);
     Control& created = *control;
     TWinControl* focusable = nullptr;
     if constexpr (std::is_base_of_v<TWinControl, Control>) {
         focusable = &created;
     }
-    members_.push_back(Member{&created, created.Handle(), focusable,
-                              ControlPlacement{layout.Bounds, layout.Font, fitsCaption}});
+    members_.push_back(
+        Member{&created, created.Handle(), focusable,
+               ControlPlacement{layout.Bounds, layout.Font, fitsCaption, fixedPitch}});
     controls_.push_back(std::move(control));
     return created;
 }
@@ -116,6 +120,30 @@ TButton& TFormWindow::CreateButton(const TControlLayout& layout) {
     return Add<Win32Button>(layout);
 }
 
+TMemo& TFormWindow::CreateMemo(const TControlLayout& layout) {
+    return Add<Win32Memo>(layout);
+}
+
+void TFormWindow::BindKeys(const TFormKeys& keys) {
+    keys_ = keys;
+    if (auto* label = dynamic_cast<Win32Label*>(keys.F1)) {
+        label->SetShortcut(L"F1");
+    }
+}
+
+bool TFormWindow::PressKey(WPARAM virtualKey) {
+    TControl* control = virtualKey == VK_ESCAPE ? keys_.Escape
+                        : virtualKey == VK_F1   ? keys_.F1
+                                                : nullptr;
+    if (control == nullptr) {
+        return false;
+    }
+    if (control->Enabled()) {
+        DispatchEvent(control->OnClick, *control);
+    }
+    return true;
+}
+
 void TFormWindow::FinishBuild(std::span<TWinControl* const> tabCycle) {
     tabCycle_.assign(tabCycle.begin(), tabCycle.end());
     UpdateExtent();
@@ -123,6 +151,10 @@ void TFormWindow::FinishBuild(std::span<TWinControl* const> tabCycle) {
 }
 
 void TFormWindow::ShowDesigned(TWinControl* activeControl) {
+    if (Shown()) {
+        SetForegroundWindow(handle_);
+        return;
+    }
     activeControl_ = activeControl;
     ShowWindow(handle_, SW_SHOWNORMAL);
     UpdateWindow(handle_);
@@ -278,6 +310,10 @@ LRESULT TFormWindow::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
         Scroll(SB_VERT, LOWORD(wParam));
         return 0;
     case WM_CLOSE:
+        if (!endsApplication_) {
+            Hide();
+            return 0;
+        }
         entries_.End();
         DestroyWindow(handle_);
         return 0;

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 #include <windows.h>
@@ -24,7 +25,11 @@ struct ControlPlacement {
     TBounds Bounds;
     TFontStyle Font;
     bool FitsCaption;
+    bool FixedPitch = false;
 };
+
+// A font by its designed height, weight and whether it is of fixed pitch.
+using TFontKey = std::tuple<int, bool, bool>;
 
 // The top-level window of a form and its controls as native child windows of it.
 class TFormWindow : public TNativeForm {
@@ -43,12 +48,17 @@ public:
     TLabel& CreateLabel(const TControlLayout& layout) override;
     TEdit& CreateEdit(const TControlLayout& layout) override;
     TButton& CreateButton(const TControlLayout& layout) override;
+    TMemo& CreateMemo(const TControlLayout& layout) override;
     // Keeps the tab cycle and sets the scrolled extent once every control exists.
     void FinishBuild(std::span<TWinControl* const> tabCycle) override;
+    void BindKeys(const TFormKeys& keys) override;
     void ShowDesigned(TWinControl* activeControl) override;
-    // The form's font family at a control's designed height (scaled) and weight; the form keeps
-    // it.
-    HFONT Font(const TFontStyle& style);
+    // A form that does not end the application only hides when closed.
+    void Hide() override { ShowWindow(handle_, SW_HIDE); }
+    bool Shown() const override { return IsWindowVisible(handle_) != FALSE; }
+    // The form's font family (or the system's fixed-pitch one) at a control's designed height
+    // (scaled) and weight; the form keeps it.
+    HFONT Font(const TFontStyle& style, bool fixedPitch = false);
     // A designed length in this screen's pixels: scaled by the ratio of the form font's text
     // height here to its height on the designer's screen.
     int Scaled(int designed) const { return MulDiv(designed, textHeight_, designedTextHeight_); }
@@ -65,6 +75,9 @@ public:
 
     // The Tab key pressed in one of the form's controls: the next enabled control in tab order.
     void TabFrom(HWND from, bool backwards);
+
+    // A key pressed in the form: false when it clicks no control, and goes to the control.
+    bool PressKey(WPARAM virtualKey);
 
     // Scrolls as little as shows the whole control, or its top left part when it is larger than
     // the client area.
@@ -122,7 +135,8 @@ private:
     std::vector<TWinControl*> tabCycle_;
     TWinControl* activeControl_ = nullptr;
     std::vector<std::function<void()>> queued_;
-    std::map<std::pair<int, bool>, HFONT> fonts_;
+    TFormKeys keys_;
+    std::map<TFontKey, HFONT> fonts_;
     std::wstring fontName_;
     TFontStyle formFont_{};
     int designedDensity_ = USER_DEFAULT_SCREEN_DPI;

@@ -125,8 +125,8 @@ INT_PTR CALLBACK BoxProcedure(HWND box, UINT message, WPARAM wParam, LPARAM lPar
         // To a screen reader the box is an alert: its caption is the name, its text the value.
         if (const auto* content =
                 reinterpret_cast<const BoxContent*>(GetWindowLongPtrW(box, DWLP_USER))) {
-            const AccessibilityFacts facts{content->Caption, L"",   TAccessibleRole::Alert,
-                                           content->Text,    false, nullptr};
+            const AccessibilityFacts facts{
+                content->Caption, L"", TAccessibleRole::Alert, content->Text, false, nullptr, L""};
             if (const LRESULT answer = AnswerAccessibleObject(box, wParam, lParam, facts)) {
                 SetWindowLongPtrW(box, DWLP_MSGRESULT, answer);
                 return TRUE;

@@ -52,6 +52,16 @@ bool TakeTabKey(const MSG& message) {
     return true;
 }
 
+// Esc and F1 click the control a form binds them to, wherever the focus is in the form.
+bool TakeFormKey(const MSG& message) {
+    if (message.message != WM_KEYDOWN || (message.wParam != VK_ESCAPE && message.wParam != VK_F1) ||
+        GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0 || GetKeyState(VK_SHIFT) < 0) {
+        return false;
+    }
+    TFormWindow* form = TFormWindow::Holding(message.hwnd);
+    return form != nullptr && form->PressKey(message.wParam);
+}
+
 } // namespace
 
 bool RunMainForm(TForm& mainForm) {
@@ -59,7 +69,7 @@ bool RunMainForm(TForm& mainForm) {
     mainForm.Show();
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        if (TakeTabKey(message)) {
+        if (TakeTabKey(message) || TakeFormKey(message)) {
             continue;
         }
         TranslateMessage(&message);

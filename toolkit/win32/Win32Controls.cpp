@@ -33,6 +33,7 @@ AccessibilityFacts Win32Label::AccessibleFacts() const {
             PostMessageW(label, WM_LBUTTONUP, 0, 0);
         };
     }
+    facts.Shortcut = shortcut_;
     return facts;
 }
 

@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <windows.h>
 
 namespace radix::toolkit {
@@ -61,6 +62,7 @@ protected:
     }
 
     virtual TAccessibleRole AccessibleRole() const = 0;
+    virtual bool ScrollsByWheel() const { return false; }
     // What a screen reader tells of the control: the form's name for it, or its caption.
     virtual AccessibilityFacts AccessibleFacts() const {
         return AccessibilityFacts{accessibleName_.empty() ? WideFromUtf8(WindowText(handle_))
@@ -69,7 +71,8 @@ protected:
                                   AccessibleRole(),
                                   std::nullopt,
                                   readOnly_,
-                                  nullptr};
+                                  nullptr,
+                                  L""};
     }
 
     TFormWindow& form_;
@@ -79,8 +82,9 @@ private:
 
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         auto* control = reinterpret_cast<Win32Control*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-        // The wheel scrolls the form, wherever the pointer is; no control has lines to scroll.
-        if (message == WM_MOUSEWHEEL || message == WM_MOUSEHWHEEL) {
+        // The wheel scrolls the form, wherever the pointer is, but over a control with lines of
+        // its own to scroll.
+        if ((message == WM_MOUSEWHEEL || message == WM_MOUSEHWHEEL) && !control->ScrollsByWheel()) {
             return SendMessageW(GetParent(window), message, wParam, lParam);
         }
         if (message == WM_GETOBJECT) {
@@ -163,6 +167,9 @@ public:
 
     std::string Caption() const override;
 
+    // The key that clicks the label from anywhere in the form, as a screen reader tells it.
+    void SetShortcut(std::wstring shortcut) { shortcut_ = std::move(shortcut); }
+
 protected:
     LRESULT Receive(UINT message, WPARAM wParam, LPARAM lParam) override;
     // A label with a click handler is a button to a screen reader.
@@ -172,6 +179,7 @@ protected:
     AccessibilityFacts AccessibleFacts() const override;
 
 private:
+    std::wstring shortcut_;
     bool pressed_ = false;
 };
 
