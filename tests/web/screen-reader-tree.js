@@ -4,24 +4,38 @@
 // closes.
 // Usage: node screen-reader-tree.js SITE_DIR
 'use strict';
-const {chromium} = require('playwright-core');
+// puppeteer-core rather than playwright-core: Playwright's own click and press listeners on the
+// window, which it adds to check where a click lands, would make every key "clickable".
+const puppeteer = require('puppeteer-core');
 const {serveSite} = require('../../scripts/site-server');
 
 async function main() {
   const server = await serveSite(process.argv[2]);
-  const browser = await chromium.launch({executablePath: '/usr/bin/chromium', headless: false,
-                                         args: ['--force-renderer-accessibility']});
+  const browser = await puppeteer.launch({executablePath: '/usr/bin/chromium', headless: false,
+                                          args: ['--force-renderer-accessibility', '--no-sandbox']});
   try {
-    const page = await browser.newPage({viewport: {width: 1024, height: 700}});
+    const page = await browser.newPage();
+    await page.setViewport({width: 1024, height: 700});
     await page.goto(server.url);
     await page.waitForFunction(() => document.activeElement && document.activeElement.id === 'Edit2');
     console.log('shown');
     // Each line "convert NUMBER" converts the number from base 16 into base 16 by the keyboard and
-    // the convert key, and answers "converted RESULT".
+    // the convert key, and answers "converted RESULT"; "box" opens the precision's box and closes
+    // it, and answers "closed" with the field that has the focus then.
     const readline = require('readline');
     let typedBases = false;
     for await (const line of readline.createInterface({input: process.stdin})) {
       const [command, number] = line.split(' ');
+      if (command === 'box') {
+        // A precision that is no number, as pasted: the convert key opens its box, closed by Enter.
+        await page.$eval('#Edit4', (field) => { field.value = '1,5'; });
+        await page.click('#Button17');
+        const shown = await page.waitForSelector('dialog[open]');
+        await page.keyboard.press('Enter');
+        await page.waitForFunction((dialog) => !dialog.isConnected, {}, shown);
+        console.log(`closed ${await page.evaluate(() => document.activeElement.id)}`);
+        continue;
+      }
       if (command !== 'convert') continue;
       if (!typedBases) {
         await page.keyboard.type('16');
@@ -29,9 +43,10 @@ async function main() {
         await page.keyboard.type('16');
         typedBases = true;
       }
-      await page.fill('#Edit1', number);
+      await page.click('#Edit1', {clickCount: 3});
+      await page.keyboard.type(number);
       await page.click('#Button17');
-      console.log(`converted ${await page.inputValue('#Edit5')}`);
+      console.log(`converted ${await page.$eval('#Edit5', (field) => field.value)}`);
     }
   } finally {
     await browser.close();

@@ -3,7 +3,7 @@
 # nor sensitive and offers no click (which Orca announces as "clickable"); a key one can press is
 # focusable and pressed; no label offers a click; and each result, an equal one too, comes as
 # new text in a polite live region with the result field's name (what Orca reads out; an element
-# added it passes over).
+# added it passes over), and none is told again once a box has closed.
 # Usage: python3 screen-reader-tree.py SITE_DIR   (inside an X display with an AT-SPI bus)
 import os
 import subprocess
@@ -52,8 +52,8 @@ def page_nodes():
     return []
 
 
-def told_results(page, numbers):
-    """The texts inserted into live regions while each number is converted, one list a number."""
+def told_results(page, commands):
+    """The texts inserted into live regions while each command runs, one list a command."""
     told = []
 
     def heard(event):
@@ -64,19 +64,19 @@ def told_results(page, numbers):
         if attributes.get('container-live') in ('polite', 'assertive') and told:
             told[-1].append(event.any_data)
 
-    def next_number():
-        if not numbers:
+    def next_command():
+        if not commands:
             pyatspi.Registry.stop()
             return False
         told.append([])
-        page.stdin.write('convert %s\n' % numbers.pop(0))
+        page.stdin.write(commands.pop(0) + '\n')
         page.stdin.flush()
         page.stdout.readline()
         return True
 
     pyatspi.Registry.registerEventListener(heard, 'object:text-changed:insert')
-    # Each conversion's events are let in for a second before the next.
-    GLib.timeout_add(1000, next_number)
+    # Each command's events are let in for a second before the next.
+    GLib.timeout_add(1000, next_command)
     pyatspi.Registry.start()
     pyatspi.Registry.deregisterEventListener(heard, 'object:text-changed:insert')
     return told
@@ -140,10 +140,11 @@ def check_page(page):
            for node in labels if actions(node) & CLICKS])
     # FF in base 16 is FF in base 16, F is F; by hand.
     numbers = ['FF', 'FF', 'F', 'F', 'F']
-    told = told_results(page, list(numbers))
+    told = told_results(page, ['convert ' + number for number in numbers] + ['box'])
     expected = [['Переведённое число. ' + number] for number in numbers]
     check('each of five results, equal or not, is told once with the field\'s name',
-          [] if told == expected else ['told %s' % told])
+          [] if told[:-1] == expected else ['told %s' % told[:-1]])
+    check('after a box closes no result is told again', [] if told[-1] == [] else ['told %s' % told[-1]])
     print('%d of %d screen reader rows passed' % (rows - failed, rows))
     return 0 if failed == 0 and rows > 0 else 1
 
