@@ -139,9 +139,10 @@ void TFormWindow::BindKeys(const TFormKeys& keys) {
         }
         auto* shortcut = new QShortcut(QKeySequence(key), this);
         shortcut->setContext(Qt::WindowShortcut);
-        connect(shortcut, &QShortcut::activated, this, [control] {
-            if (control->Enabled()) {
-                DispatchEvent(control->OnClick, *control);
+        // Clang 14 cannot capture a structured binding itself, only a copy made in the capture.
+        connect(shortcut, &QShortcut::activated, this, [target = control] {
+            if (target->Enabled()) {
+                DispatchEvent(target->OnClick, *target);
             }
         });
         if (auto* label = dynamic_cast<QtLabel*>(control)) {
