@@ -9,7 +9,7 @@ namespace radix::cli {
 
 namespace {
 
-constexpr std::size_t ChunkSize = 64 * 1024;
+constexpr std::size_t ChunkSize = std::size_t{64} * 1024;
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 std::string_view WithoutCarriageReturn(std::string_view line) {

@@ -23,7 +23,7 @@ public:
     const std::string& Problem() const { return problem_; }
 
 private:
-    static constexpr std::size_t Capacity = 64 * 1024;
+    static constexpr std::size_t Capacity = std::size_t{64} * 1024;
 
     OutputStream stream_;
     bool lineBuffered_;

@@ -3,6 +3,7 @@
 #include "runtime/DigitAlphabet.h"
 
 #include <limits>
+#include <ranges>
 
 namespace radix::engine {
 
@@ -31,8 +32,8 @@ std::int64_t WrappedIntegerValue(std::string_view integerText, std::int32_t sour
     const auto base = static_cast<std::uint64_t>(static_cast<std::int64_t>(sourceBase));
     std::uint64_t placeWeight = 1;
     std::uint64_t value = 0;
-    for (auto it = integerText.rbegin(); it != integerText.rend(); ++it) {
-        value += placeWeight * static_cast<std::uint64_t>(DigitValue(*it));
+    for (const char c : std::views::reverse(integerText)) {
+        value += placeWeight * static_cast<std::uint64_t>(DigitValue(c));
         placeWeight *= base;
     }
     return static_cast<std::int64_t>(value);

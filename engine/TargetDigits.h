@@ -17,7 +17,9 @@ class DigitPiece {
 public:
     static constexpr std::size_t MaxSize = 20; // "-9223372036854775808"
 
-    DigitPiece() {} // the characters past size_ are never read
+    // User-provided, so that value-initialising a cell does not zero its characters: those past
+    // size_ are never read.
+    DigitPiece() {} // NOLINT(modernize-use-equals-default)
     DigitPiece& operator=(std::string_view text) {
         size_ = static_cast<std::uint8_t>(std::min(text.size(), MaxSize));
         std::copy_n(text.data(), size_, text_.data());

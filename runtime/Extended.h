@@ -118,8 +118,8 @@ inline Extended FracNormal(Extended x, std::int32_t exponent) {
 
 // The general routines, for operands that are not all normal numbers.
 Extended MultiplyOther(Extended a, Extended b);
-std::int64_t TruncOther(Extended x);
-Extended FracOther(Extended x);
+std::int64_t TruncOther(Extended value);
+Extended FracOther(Extended value);
 
 } // namespace detail
 

@@ -16,7 +16,8 @@ namespace radix::runtime {
 namespace wide {
 
 #if defined(__SIZEOF_INT128__) && !defined(RADIX_PORTABLE_WIDE)
-__extension__ typedef unsigned __int128 Native128;
+// __extension__, which keeps -Wpedantic quiet about __int128, takes a declaration, not an alias.
+__extension__ typedef unsigned __int128 Native128; // NOLINT(modernize-use-using)
 #endif
 
 // The 128-bit product of a and b: the high half is returned, the low half stored in low.

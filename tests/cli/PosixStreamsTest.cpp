@@ -160,9 +160,9 @@ TEST(RadixConvert, AReadThatFailsAfterSomeNumbersKeepsTheirAnswers) {
 }
 
 struct PromptAnswerCase {
-    const char* name;
-    RunningChild::Output output;
-    std::vector<std::string> arguments;
+    const char* Name;
+    RunningChild::Output Output;
+    std::vector<std::string> Arguments;
 };
 
 TEST(RadixConvert, AnswersEachNumberBeforeTheNextArrives) {
@@ -180,8 +180,8 @@ TEST(RadixConvert, AnswersEachNumberBeforeTheNextArrives) {
     const std::pair<std::string, std::string> exchanges[] = {
         {"5\n", "101\n"}, {"6\n", "110\n"}, {"7\n", "111\n"}};
     for (const PromptAnswerCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        RunningChild converter(RADIX_CONVERT_PATH, c.arguments, c.output);
+        SCOPED_TRACE(c.Name);
+        RunningChild converter(RADIX_CONVERT_PATH, c.Arguments, c.Output);
         for (const auto& [number, answer] : exchanges) {
             converter.Send(number);
             ASSERT_EQ(converter.AwaitOutput(answer.size()), answer) << "after " << number;

@@ -16,8 +16,6 @@
 #include <unistd.h>
 #include <utility>
 
-extern char** environ;
-
 namespace {
 
 // Long enough for a loaded machine or a slow start (a sanitizer, Node); a working child answers
@@ -33,11 +31,11 @@ void CloseDescriptor(int& descriptor) {
 
 // A pair of connected descriptors that close themselves unless taken: a pipe or a terminal.
 struct Ends {
-    int read = -1;
-    int write = -1;
+    int Read = -1;
+    int Write = -1;
     ~Ends() {
-        CloseDescriptor(read);
-        CloseDescriptor(write);
+        CloseDescriptor(Read);
+        CloseDescriptor(Write);
     }
     static int Take(int& descriptor) { return std::exchange(descriptor, -1); }
 };
@@ -48,19 +46,19 @@ void OpenPipe(Ends& ends) {
     if (pipe2(both, O_CLOEXEC) != 0) {
         throw std::runtime_error("pipe failed");
     }
-    ends.read = both[0];
-    ends.write = both[1];
+    ends.Read = both[0];
+    ends.Write = both[1];
 }
 
 // A terminal whose program side (write) passes bytes unchanged: no CR added before LF.
 void OpenTerminal(Ends& ends) {
     termios raw{};
     cfmakeraw(&raw);
-    if (openpty(&ends.read, &ends.write, nullptr, &raw, nullptr) != 0) {
+    if (openpty(&ends.Read, &ends.Write, nullptr, &raw, nullptr) != 0) {
         throw std::runtime_error("openpty failed");
     }
-    fcntl(ends.read, F_SETFD, FD_CLOEXEC);
-    fcntl(ends.write, F_SETFD, FD_CLOEXEC);
+    fcntl(ends.Read, F_SETFD, FD_CLOEXEC);
+    fcntl(ends.Write, F_SETFD, FD_CLOEXEC);
 }
 
 } // namespace
@@ -82,13 +80,14 @@ RunningChild::RunningChild(const std::string& program, const std::vector<std::st
     OpenPipe(err);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, input < 0 ? in.read : input, 0);
-    posix_spawn_file_actions_adddup2(&actions, out.write, 1);
-    posix_spawn_file_actions_adddup2(&actions, err.write, 2);
+    posix_spawn_file_actions_adddup2(&actions, input < 0 ? in.Read : input, 0);
+    posix_spawn_file_actions_adddup2(&actions, out.Write, 1);
+    posix_spawn_file_actions_adddup2(&actions, err.Write, 2);
 
     std::vector<std::string> argvText{program};
     argvText.insert(argvText.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
+    argv.reserve(argvText.size() + 1);
     for (std::string& text : argvText) {
         argv.push_back(text.data());
     }
@@ -112,10 +111,10 @@ RunningChild::RunningChild(const std::string& program, const std::vector<std::st
     }
     // A write into an input the child has closed must fail, not end the test.
     std::signal(SIGPIPE, SIG_IGN);
-    input_ = Ends::Take(in.write);
+    input_ = Ends::Take(in.Write);
     watched_ = input < 0 ? input_ : input;
-    output_ = Ends::Take(out.read);
-    error_ = Ends::Take(err.read);
+    output_ = Ends::Take(out.Read);
+    error_ = Ends::Take(err.Read);
 }
 
 RunningChild::~RunningChild() {

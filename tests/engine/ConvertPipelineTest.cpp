@@ -11,9 +11,9 @@ using namespace radix::runtime;
 namespace {
 
 struct ConversionCase {
-    const char* name;
-    ConvertFields fields; // number, source base, target base, precision
-    std::string result;
+    const char* Name;
+    ConvertFields Fields; // number, source base, target base, precision
+    std::string Result;
 };
 
 TEST(ConvertFieldTexts, ConvertsWholeNumbers) {
@@ -57,18 +57,18 @@ TEST(ConvertFieldTexts, ConvertsWholeNumbers) {
         {"a carry onto an integer part", {"41," + std::string(19, '9'), "10", "10", "5"}, "42"},
     };
     for (const ConversionCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        const ConvertOutcome outcome = ConvertFieldTexts(c.fields);
+        SCOPED_TRACE(c.Name);
+        const ConvertOutcome outcome = ConvertFieldTexts(c.Fields);
         const std::string shown =
             outcome.Fault == ConvertFault::None ? outcome.ResultText : FaultMessage(outcome.Fault);
-        EXPECT_EQ(shown, c.result);
+        EXPECT_EQ(shown, c.Result);
     }
 }
 
 struct FaultCase {
-    const char* name;
-    ConvertFields fields;
-    ConvertFault fault;
+    const char* Name;
+    ConvertFields Fields;
+    ConvertFault Fault;
 };
 
 TEST(ConvertFieldTexts, ReportsTheFirstFailingCheck) {
@@ -93,18 +93,18 @@ TEST(ConvertFieldTexts, ReportsTheFirstFailingCheck) {
          ConvertFault::Number},
     };
     for (const FaultCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        const ConvertOutcome outcome = ConvertFieldTexts(c.fields);
-        EXPECT_EQ(outcome.Fault, c.fault);
+        SCOPED_TRACE(c.Name);
+        const ConvertOutcome outcome = ConvertFieldTexts(c.Fields);
+        EXPECT_EQ(outcome.Fault, c.Fault);
         EXPECT_TRUE(outcome.ResultText.empty());
     }
 }
 
 TEST(ConvertFieldTexts, LetsConversionAndDivisionErrorsThrough) {
     const struct {
-        const char* name;
-        ConvertFields fields;
-        const char* message;
+        const char* Name;
+        ConvertFields Fields;
+        const char* Message;
     } cases[] = {
         {"source base zero", {"1", "0", "10", ""}, "Floating point division by zero"},
         {"source base zero with a fraction",
@@ -124,12 +124,12 @@ TEST(ConvertFieldTexts, LetsConversionAndDivisionErrorsThrough) {
          "'99999999999' is not a valid integer value"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.Name);
         try {
-            ConvertFieldTexts(c.fields);
+            ConvertFieldTexts(c.Fields);
             ADD_FAILURE() << "no exception";
         } catch (const Exception& error) {
-            EXPECT_EQ(error.Message(), c.message);
+            EXPECT_EQ(error.Message(), c.Message);
         }
     }
 }

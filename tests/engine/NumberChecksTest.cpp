@@ -11,8 +11,8 @@ using namespace radix::runtime;
 namespace {
 
 struct TextCase {
-    const char* text;
-    bool passes;
+    const char* Text;
+    bool Passes;
 };
 
 TEST(IsAllDigits, AcceptsOnlyDecimalDigits) {
@@ -21,7 +21,7 @@ TEST(IsAllDigits, AcceptsOnlyDecimalDigits) {
         {"1,0", false}, {"1\xD0\x96", false}, {"\xC6", false}, {"/", false},  {":", false},
     };
     for (const TextCase& c : cases) {
-        EXPECT_EQ(IsAllDigits(c.text), c.passes) << "text '" << c.text << "'";
+        EXPECT_EQ(IsAllDigits(c.Text), c.Passes) << "text '" << c.Text << "'";
     }
 }
 
@@ -32,7 +32,7 @@ TEST(CheckTargetBase, PassesTwoToSixteenAndTheEmptyText) {
         {"-2", false}, {" 2", false}, {"1,0", false}, {"$10", false},
     };
     for (const TextCase& c : cases) {
-        EXPECT_EQ(CheckTargetBase(c.text), c.passes) << "text '" << c.text << "'";
+        EXPECT_EQ(CheckTargetBase(c.Text), c.Passes) << "text '" << c.Text << "'";
     }
 }
 
@@ -57,7 +57,7 @@ TEST(CheckSourceBase, PassesTwoToSixteenInAnyFormStrToIntReads) {
         {"2147483647", false}, {"-2147483648", false},
     };
     for (const TextCase& c : cases) {
-        EXPECT_EQ(CheckSourceBase(c.text), c.passes) << "text '" << c.text << "'";
+        EXPECT_EQ(CheckSourceBase(c.Text), c.Passes) << "text '" << c.Text << "'";
     }
 }
 
@@ -73,14 +73,14 @@ TEST(CheckPrecision, PassesDigitsOfAnyLength) {
         {"1,5", false}, {"-1", false}, {" 3", false},
     };
     for (const TextCase& c : cases) {
-        EXPECT_EQ(CheckPrecision(c.text), c.passes) << "text '" << c.text << "'";
+        EXPECT_EQ(CheckPrecision(c.Text), c.Passes) << "text '" << c.Text << "'";
     }
 }
 
 struct NumberCase {
-    const char* sourceBase;
-    const char* number;
-    bool passes;
+    const char* SourceBase;
+    const char* Number;
+    bool Passes;
 };
 
 TEST(CheckNumberText, JudgesDigitsSeparatorsAndTheSourceBase) {
@@ -100,8 +100,8 @@ TEST(CheckNumberText, JudgesDigitsSeparatorsAndTheSourceBase) {
         {"abc", "1,0", true},  {"abc", "1G", false},   {"10", "1\xD0\x96", false},
     };
     for (const NumberCase& c : cases) {
-        EXPECT_EQ(CheckNumberText(c.number, c.sourceBase), c.passes)
-            << "number '" << c.number << "' in base '" << c.sourceBase << "'";
+        EXPECT_EQ(CheckNumberText(c.Number, c.SourceBase), c.Passes)
+            << "number '" << c.Number << "' in base '" << c.SourceBase << "'";
     }
 }
 

@@ -16,17 +16,17 @@ constexpr std::int64_t Largest = std::numeric_limits<std::int64_t>::max();
 
 TEST(SplitNumberText, SplitsAtTheFirstSeparator) {
     const struct {
-        const char* number;
-        const char* integerText;
-        const char* fractionText;
+        const char* Number;
+        const char* IntegerText;
+        const char* FractionText;
     } cases[] = {
         {"12,5", "12", "5"}, {"5.25", "5", "25"}, {",5", "", "5"}, {"5,", "5", ""},
         {",", "", ""},       {"Ab", "Ab", ""},    {"", "", ""},
     };
     for (const auto& c : cases) {
-        const NumberParts parts = SplitNumberText(c.number);
-        EXPECT_EQ(parts.IntegerText, c.integerText) << c.number;
-        EXPECT_EQ(parts.FractionText, c.fractionText) << c.number;
+        const NumberParts parts = SplitNumberText(c.Number);
+        EXPECT_EQ(parts.IntegerText, c.IntegerText) << c.Number;
+        EXPECT_EQ(parts.FractionText, c.FractionText) << c.Number;
     }
 }
 
@@ -41,10 +41,10 @@ TEST(DigitValue, ReadsBothCases) {
 
 TEST(IntegerPartValue, GivesTheExactValue) {
     const struct {
-        const char* name;
-        std::string text;
-        std::int32_t base;
-        std::int64_t value;
+        const char* Name;
+        std::string Text;
+        std::int32_t Base;
+        std::int64_t Value;
     } cases[] = {
         {"empty", "", 10, 0},
         {"upper hex", "FF", 16, 255},
@@ -60,18 +60,18 @@ TEST(IntegerPartValue, GivesTheExactValue) {
         {"base zero: only the last digit counts", "11", 0, 1},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const auto value = IntegerPartValue(c.text, c.base);
+        SCOPED_TRACE(c.Name);
+        const auto value = IntegerPartValue(c.Text, c.Base);
         ASSERT_TRUE(value.has_value());
-        EXPECT_EQ(*value, c.value);
+        EXPECT_EQ(*value, c.Value);
     }
 }
 
 TEST(IntegerPartValue, RefusesValuesBeyondTheSignedRange) {
     const struct {
-        const char* name;
-        const char* text;
-        std::int32_t base;
+        const char* Name;
+        const char* Text;
+        std::int32_t Base;
     } cases[] = {
         {"largest plus one", "9223372036854775808", 10},
         {"sign bit in hex", "8000000000000000", 16},
@@ -80,7 +80,7 @@ TEST(IntegerPartValue, RefusesValuesBeyondTheSignedRange) {
         {"a few digits in a huge base", "FFF", 2147483647},
     };
     for (const auto& c : cases) {
-        EXPECT_FALSE(IntegerPartValue(c.text, c.base).has_value()) << c.name;
+        EXPECT_FALSE(IntegerPartValue(c.Text, c.Base).has_value()) << c.Name;
     }
 }
 
@@ -93,10 +93,10 @@ TEST(IntegerPartValue, SmallBasesWrapModuloTwoToTheSixtyFour) {
 }
 
 struct FractionCase {
-    const char* name;
-    std::string text;
-    std::int32_t base;
-    Extended value;
+    const char* Name;
+    std::string Text;
+    std::int32_t Base;
+    Extended Value;
 };
 
 TEST(FractionPartValue, SumsTheDigitsInExtendedPrecision) {
@@ -119,9 +119,9 @@ TEST(FractionPartValue, SumsTheDigitsInExtendedPrecision) {
          Extended::FromBits(false, 16383, 0x8000000000000001u)},
     };
     for (const FractionCase& c : cases) {
-        const Extended value = FractionPartValue(c.text, c.base);
-        EXPECT_TRUE(SameBits(value, c.value))
-            << c.name << ": got exponent " << value.BiasedExponent() << " significand " << std::hex
+        const Extended value = FractionPartValue(c.Text, c.Base);
+        EXPECT_TRUE(SameBits(value, c.Value))
+            << c.Name << ": got exponent " << value.BiasedExponent() << " significand " << std::hex
             << value.Significand();
     }
 }

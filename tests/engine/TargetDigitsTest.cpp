@@ -27,23 +27,23 @@ std::string Digits(std::int64_t integerValue, Extended fractionValue, std::int32
 
 TEST(DigitText, WritesLettersForTenToFifteenAndDecimalOtherwise) {
     const struct {
-        std::int64_t value;
-        const char* text;
+        std::int64_t Value;
+        const char* Text;
     } cases[] = {{0, "0"},  {9, "9"},   {10, "A"},  {12, "C"},
                  {15, "F"}, {16, "16"}, {20, "20"}, {-1, "-1"}};
     for (const auto& c : cases) {
-        EXPECT_EQ(DigitText(c.value).Text(), c.text);
+        EXPECT_EQ(DigitText(c.Value).Text(), c.Text);
     }
 }
 
 TEST(TargetDigits, WritesTheValuesInTheTargetBase) {
     const struct {
-        const char* name;
-        std::int64_t integerValue;
-        Extended fractionValue;
-        std::int32_t targetBase;
-        std::int32_t precision;
-        std::string result;
+        const char* Name;
+        std::int64_t IntegerValue;
+        Extended FractionValue;
+        std::int32_t TargetBase;
+        std::int32_t Precision;
+        std::string Result;
     } cases[] = {
         {"zero", 0, Zero, 7, 5, "0"},
         {"upper-case hex", 255, Zero, 16, 0, "FF"},
@@ -58,8 +58,8 @@ TEST(TargetDigits, WritesTheValuesInTheTargetBase) {
         {"precision ends a fraction that never ends", 0, Half, 3, 8, "0,11111111"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(Digits(c.integerValue, c.fractionValue, c.targetBase, c.precision), c.result)
-            << c.name;
+        EXPECT_EQ(Digits(c.IntegerValue, c.FractionValue, c.TargetBase, c.Precision), c.Result)
+            << c.Name;
     }
 }
 

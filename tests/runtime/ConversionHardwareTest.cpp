@@ -24,16 +24,16 @@ const char* const LowerDigits = "0123456789abcdef";
 
 // What the random inputs reached, so that a generator that misses a path shows.
 struct Coverage {
-    int refused = 0;
-    int carried = 0;
-    int fullTable = 0;
+    int Refused = 0;
+    int Carried = 0;
+    int FullTable = 0;
 };
 
 struct Input {
-    std::string number;
-    std::int32_t sourceBase;
-    std::int32_t targetBase;
-    std::int32_t precision;
+    std::string Number;
+    std::int32_t SourceBase;
+    std::int32_t TargetBase;
+    std::int32_t Precision;
 };
 
 std::string PieceText(std::int64_t digit) {
@@ -48,23 +48,22 @@ int ValueOf(char c) {
 // beyond 2^63 - 1 is refused for bases from 2 up, and a fraction that rounds up to 1 or more
 // carries its whole part into the integer part there; bases below 2 wrap modulo 2^64.
 ConvertOutcome Reference(const Input& in, Coverage& coverage) {
-    const std::size_t separator = in.number.find_first_of(",.");
-    const std::string integerText = in.number.substr(0, separator);
+    const std::size_t separator = in.Number.find_first_of(",.");
+    const std::string integerText = in.Number.substr(0, separator);
     const std::string fractionText =
-        separator == std::string::npos ? std::string() : in.number.substr(separator + 1);
-    const ConvertOutcome refused{ConvertFault::Number, {}};
+        separator == std::string::npos ? std::string() : in.Number.substr(separator + 1);
     const auto refuse = [&] {
-        ++coverage.refused;
-        return refused;
+        ++coverage.Refused;
+        return ConvertOutcome{ConvertFault::Number, {}};
     };
 
     // Horner's scheme with the compiler's overflow-checked arithmetic: the first step beyond
     // 2^63 - 1 is seen exactly, leading zeros keep the value 0.
     std::uint64_t integer = 0;
-    if (in.sourceBase >= 2) {
+    if (in.SourceBase >= 2) {
         std::int64_t exact = 0;
         for (const char c : integerText) {
-            if (__builtin_mul_overflow(exact, std::int64_t{in.sourceBase}, &exact) ||
+            if (__builtin_mul_overflow(exact, std::int64_t{in.SourceBase}, &exact) ||
                 __builtin_add_overflow(exact, std::int64_t{ValueOf(c)}, &exact)) {
                 return refuse();
             }
@@ -73,13 +72,13 @@ ConvertOutcome Reference(const Input& in, Coverage& coverage) {
     } else {
         for (const char c : integerText) {
             integer =
-                integer * static_cast<std::uint64_t>(static_cast<std::int64_t>(in.sourceBase)) +
+                integer * static_cast<std::uint64_t>(static_cast<std::int64_t>(in.SourceBase)) +
                 static_cast<std::uint64_t>(ValueOf(c));
         }
     }
     auto value = static_cast<std::int64_t>(integer);
 
-    volatile long double base = in.sourceBase;
+    volatile long double base = in.SourceBase;
     long double weight = 1.0L / base;
     long double fraction = 0.0L;
     for (const char c : fractionText) {
@@ -87,28 +86,28 @@ ConvertOutcome Reference(const Input& in, Coverage& coverage) {
         fraction = fraction + term;
         weight = weight / base;
     }
-    if (in.sourceBase >= 2) {
+    if (in.SourceBase >= 2) {
         const auto whole = static_cast<std::int64_t>(fraction);
         if (__builtin_add_overflow(value, whole, &value)) {
             return refuse();
         }
-        coverage.carried += whole != 0 ? 1 : 0;
+        coverage.Carried += whole != 0 ? 1 : 0;
         fraction = fraction - static_cast<long double>(whole);
     }
 
     std::string reversed;
     std::int32_t pieces = 1;
-    while (value >= in.targetBase) {
-        reversed += Digits[value % in.targetBase];
-        value /= in.targetBase;
+    while (value >= in.TargetBase) {
+        reversed += Digits[value % in.TargetBase];
+        value /= in.TargetBase;
         ++pieces;
     }
     std::string text = PieceText(value) + std::string(reversed.rbegin(), reversed.rend());
     if (fraction != 0.0L) {
         text += ',';
         ++pieces;
-        const volatile long double target = in.targetBase;
-        for (std::int32_t i = 1; fraction != 0.0L && i <= in.precision && pieces < Pieces; ++i) {
+        const volatile long double target = in.TargetBase;
+        for (std::int32_t i = 1; fraction != 0.0L && i <= in.Precision && pieces < Pieces; ++i) {
             fraction = fraction * target;
             const auto digit = static_cast<std::int64_t>(fraction);
             text += PieceText(digit);
@@ -116,7 +115,7 @@ ConvertOutcome Reference(const Input& in, Coverage& coverage) {
             fraction = fraction - static_cast<long double>(digit);
         }
     }
-    coverage.fullTable += pieces == Pieces ? 1 : 0;
+    coverage.FullTable += pieces == Pieces ? 1 : 0;
     return {ConvertFault::None, text};
 }
 
@@ -126,19 +125,19 @@ public:
 
     Input Next() {
         Input in;
-        in.sourceBase = SourceBase();
-        in.targetBase = static_cast<std::int32_t>(Between(2, 16));
-        in.precision = Below(300) == 0 ? static_cast<std::int32_t>(Between(9900, 10100))
+        in.SourceBase = SourceBase();
+        in.TargetBase = static_cast<std::int32_t>(Between(2, 16));
+        in.Precision = Below(300) == 0 ? static_cast<std::int32_t>(Between(9900, 10100))
                                        : static_cast<std::int32_t>(Between(0, 90));
-        const int largest = in.sourceBase < 2 ? 1 : (in.sourceBase > 16 ? 15 : in.sourceBase - 1);
-        in.number = DigitRun(largest, Below(4) == 0 ? Between(15, 25) : Between(0, 6));
+        const int largest = in.SourceBase < 2 ? 1 : (in.SourceBase > 16 ? 15 : in.SourceBase - 1);
+        in.Number = DigitRun(largest, Below(4) == 0 ? Between(15, 25) : Between(0, 6));
         if (Below(8) != 0) {
-            in.number += Below(2) == 0 ? ',' : '.';
+            in.Number += Below(2) == 0 ? ',' : '.';
             if (Below(3) == 0) {
-                in.number += std::string(static_cast<std::size_t>(Between(10, 70)),
+                in.Number += std::string(static_cast<std::size_t>(Between(10, 70)),
                                          Digits[largest]); // may round up to 1 and carry
             }
-            in.number += DigitRun(largest, Between(0, 40));
+            in.Number += DigitRun(largest, Between(0, 40));
         }
         return in;
     }
@@ -186,12 +185,12 @@ TEST(ConversionAgainstHardware, ResultTextsMatchTheLongDoubleReference) {
         const Input in = source.Next();
         const ConvertOutcome expected = Reference(in, coverage);
         const ConvertOutcome got =
-            ConvertFieldTexts({in.number, std::to_string(in.sourceBase),
-                               std::to_string(in.targetBase), std::to_string(in.precision)});
+            ConvertFieldTexts({in.Number, std::to_string(in.SourceBase),
+                               std::to_string(in.TargetBase), std::to_string(in.Precision)});
         if (got.Fault != expected.Fault || got.ResultText != expected.ResultText) {
             if (++mismatches <= 5) {
-                ADD_FAILURE() << '"' << in.number << "\" from " << in.sourceBase << " to "
-                              << in.targetBase << " precision " << in.precision << ": got "
+                ADD_FAILURE() << '"' << in.Number << "\" from " << in.SourceBase << " to "
+                              << in.TargetBase << " precision " << in.Precision << ": got "
                               << static_cast<int>(got.Fault) << " \"" << got.ResultText
                               << "\", expected " << static_cast<int>(expected.Fault) << " \""
                               << expected.ResultText << '"';
@@ -199,9 +198,9 @@ TEST(ConversionAgainstHardware, ResultTextsMatchTheLongDoubleReference) {
         }
     }
     EXPECT_EQ(mismatches, 0) << "of " << Conversions;
-    EXPECT_GT(coverage.refused, 0);
-    EXPECT_GT(coverage.carried, 0);
-    EXPECT_GT(coverage.fullTable, 0);
+    EXPECT_GT(coverage.Refused, 0);
+    EXPECT_GT(coverage.Carried, 0);
+    EXPECT_GT(coverage.FullTable, 0);
 }
 
 #else

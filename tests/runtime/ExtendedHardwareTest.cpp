@@ -29,10 +29,10 @@ std::string Describe(Extended x) {
 }
 
 std::string Describe(const Outcome& o) {
-    if (o.fault != Fault::None) {
-        return FaultName(o.fault);
+    if (o.Raised != Fault::None) {
+        return FaultName(o.Raised);
     }
-    return Describe(o.value) + " int " + std::to_string(o.integer);
+    return Describe(o.Value) + " int " + std::to_string(o.Integer);
 }
 
 // Counts the operations whose software outcome differs from the hardware's, reporting the first.
@@ -77,7 +77,7 @@ Extended SoftwareDivide(Extended a, Extended b) {
 
 void CheckBinary(MismatchCounter& counter, const char* name, BinarySoftware software,
                  BinaryHardware hardware, Extended a, Extended b) {
-    const Outcome fromSoftware = InSoftware([&](Outcome& o) { o.value = software(a, b); });
+    const Outcome fromSoftware = InSoftware([&](Outcome& o) { o.Value = software(a, b); });
     counter.Check(
         name, [&] { return Describe(a) + ", " + Describe(b); }, fromSoftware, hardware(a, b));
 }
@@ -85,32 +85,32 @@ void CheckBinary(MismatchCounter& counter, const char* name, BinarySoftware soft
 void CheckTruncAndFrac(MismatchCounter& counter, Extended x) {
     counter.Check(
         "Trunc", [&] { return Describe(x); },
-        InSoftware([&](Outcome& o) { o.integer = x.Trunc(); }), HardwareTrunc(x));
+        InSoftware([&](Outcome& o) { o.Integer = x.Trunc(); }), HardwareTrunc(x));
     counter.Check(
-        "Frac", [&] { return Describe(x); }, InSoftware([&](Outcome& o) { o.value = x.Frac(); }),
+        "Frac", [&] { return Describe(x); }, InSoftware([&](Outcome& o) { o.Value = x.Frac(); }),
         HardwareFrac(x));
 }
 
 struct BinaryCase {
-    const char* name;
-    BinarySoftware software;
-    BinaryHardware hardware;
-    OperandPair (OperandSource::*draw)();
+    const char* Name;
+    BinarySoftware Software;
+    BinaryHardware Hardware;
+    OperandPair (OperandSource::*Draw)();
 };
 
 void PrintTo(const BinaryCase& c, std::ostream* out) {
-    *out << c.name;
+    *out << c.Name;
 }
 
 class BinaryAgainstHardware : public testing::TestWithParam<BinaryCase> {};
 
 TEST_P(BinaryAgainstHardware, MatchesBitForBit) {
     const BinaryCase& c = GetParam();
-    OperandSource source(0x5EED0000u + static_cast<unsigned>(c.name[0]) * 131u + c.name[1]);
+    OperandSource source(0x5EED0000u + static_cast<unsigned>(c.Name[0]) * 131u + c.Name[1]);
     MismatchCounter counter;
     for (int i = 0; i < PairsPerOperation; ++i) {
-        const OperandPair pair = (source.*c.draw)();
-        CheckBinary(counter, c.name, c.software, c.hardware, pair.a, pair.b);
+        const OperandPair pair = (source.*c.Draw)();
+        CheckBinary(counter, c.Name, c.Software, c.Hardware, pair.A, pair.B);
     }
     EXPECT_EQ(counter.Mismatches(), 0) << "of " << counter.Checked();
 }
@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
         BinaryCase{"Multiply", SoftwareMultiply, HardwareMultiply,
                    &OperandSource::MultiplicationPair},
         BinaryCase{"Divide", SoftwareDivide, HardwareDivide, &OperandSource::DivisionPair}),
-    [](const testing::TestParamInfo<BinaryCase>& row) { return std::string(row.param.name); });
+    [](const testing::TestParamInfo<BinaryCase>& row) { return std::string(row.param.Name); });
 
 TEST(ExtendedAgainstHardware, FromInt64MatchesBitForBit) {
     OperandSource source(0x1F7u);
@@ -131,7 +131,7 @@ TEST(ExtendedAgainstHardware, FromInt64MatchesBitForBit) {
     for (int i = 0; i < PairsPerOperation; ++i) {
         const std::int64_t value = source.Integer();
         const Outcome software =
-            InSoftware([&](Outcome& o) { o.value = Extended::FromInt64(value); });
+            InSoftware([&](Outcome& o) { o.Value = Extended::FromInt64(value); });
         counter.Check(
             "FromInt64", [&] { return std::to_string(value); }, software, HardwareFromInt64(value));
     }

@@ -12,8 +12,8 @@
 namespace radix::runtime {
 
 struct OperandPair {
-    Extended a;
-    Extended b;
+    Extended A;
+    Extended B;
 };
 
 class OperandSource {

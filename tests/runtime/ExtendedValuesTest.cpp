@@ -17,21 +17,21 @@ Extended Int(std::int64_t value) {
 }
 
 struct ValueCase {
-    const char* name;
-    std::function<Extended()> compute;
-    Extended expected;
+    const char* Name;
+    std::function<Extended()> Compute;
+    Extended Expected;
 };
 
 void PrintTo(const ValueCase& c, std::ostream* out) {
-    *out << c.name;
+    *out << c.Name;
 }
 
 class ExactValues : public testing::TestWithParam<ValueCase> {};
 
 TEST_P(ExactValues, HaveTheirEncoding) {
     const ValueCase& c = GetParam();
-    const Extended got = c.compute();
-    EXPECT_TRUE(SameBits(got, c.expected))
+    const Extended got = c.Compute();
+    EXPECT_TRUE(SameBits(got, c.Expected))
         << std::hex << "got sign " << got.Negative() << " exponent " << got.BiasedExponent()
         << " significand " << got.Significand();
 }
@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"LargestDenormalRoundsUpToSmallestNormal",
                   [] { return Extended::FromBits(false, 1, 0xFFFFFFFFFFFFFFFFu) / Int(2); },
                   Extended::FromBits(false, 1, IntegerBit)}),
-    [](const testing::TestParamInfo<ValueCase>& row) { return std::string(row.param.name); });
+    [](const testing::TestParamInfo<ValueCase>& row) { return std::string(row.param.Name); });
 
 TEST(ExtendedTies, SumHalfwayBetweenTwoNeighboursGoesToTheEvenOne) {
     // 2^64 + 1 and 2^64 + 3 lie halfway between neighbours 2 apart.

@@ -12,9 +12,9 @@ using namespace radix::runtime;
 namespace {
 
 struct ReadCase {
-    const char* name;
-    const char* text;
-    std::int32_t value;
+    const char* Name;
+    const char* Text;
+    std::int32_t Value;
 };
 
 TEST(StrToInt, ReadsDecimalAndHexadecimalTexts) {
@@ -40,8 +40,8 @@ TEST(StrToInt, ReadsDecimalAndHexadecimalTexts) {
         {"hex leading zeros", "$000000000001", 1},
     };
     for (const ReadCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(StrToInt(c.text), c.value);
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(StrToInt(c.Text), c.Value);
     }
 }
 
@@ -65,8 +65,8 @@ TEST(StrToInt, RefusesEverythingElseWithTheWholeText) {
 
 TEST(IntToStr, WritesSignedDecimalText) {
     const struct {
-        std::int64_t value;
-        const char* text;
+        std::int64_t Value;
+        const char* Text;
     } cases[] = {
         {0, "0"},
         {7, "7"},
@@ -76,7 +76,7 @@ TEST(IntToStr, WritesSignedDecimalText) {
         {std::numeric_limits<std::int64_t>::min(), "-9223372036854775808"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(IntToStr(c.value), c.text);
+        EXPECT_EQ(IntToStr(c.Value), c.Text);
     }
 }
 

@@ -43,14 +43,14 @@ inline const char* FaultName(Fault fault) {
 
 // The outcome of one operation: its fault, and its value when there is none.
 struct Outcome {
-    Fault fault = Fault::None;
-    Extended value;
-    std::int64_t integer = 0;
+    Fault Raised = Fault::None;
+    Extended Value;
+    std::int64_t Integer = 0;
 };
 
 inline bool SameOutcome(const Outcome& a, const Outcome& b) {
-    return a.fault == b.fault &&
-           (a.fault != Fault::None || (SameBits(a.value, b.value) && a.integer == b.integer));
+    return a.Raised == b.Raised &&
+           (a.Raised != Fault::None || (SameBits(a.Value, b.Value) && a.Integer == b.Integer));
 }
 
 // Runs a software operation, turning its exception into a Fault.
@@ -116,7 +116,7 @@ inline Outcome HardwareAdd(Extended a, Extended b) {
     return OnHardware([&](Outcome& o) {
         volatile long double x = ToHardware(a), y = ToHardware(b);
         volatile long double r = x + y;
-        o.value = FromHardware(r);
+        o.Value = FromHardware(r);
     });
 }
 
@@ -124,7 +124,7 @@ inline Outcome HardwareSubtract(Extended a, Extended b) {
     return OnHardware([&](Outcome& o) {
         volatile long double x = ToHardware(a), y = ToHardware(b);
         volatile long double r = x - y;
-        o.value = FromHardware(r);
+        o.Value = FromHardware(r);
     });
 }
 
@@ -132,7 +132,7 @@ inline Outcome HardwareMultiply(Extended a, Extended b) {
     return OnHardware([&](Outcome& o) {
         volatile long double x = ToHardware(a), y = ToHardware(b);
         volatile long double r = x * y;
-        o.value = FromHardware(r);
+        o.Value = FromHardware(r);
     });
 }
 
@@ -140,7 +140,7 @@ inline Outcome HardwareDivide(Extended a, Extended b) {
     return OnHardware([&](Outcome& o) {
         volatile long double x = ToHardware(a), y = ToHardware(b);
         volatile long double r = x / y;
-        o.value = FromHardware(r);
+        o.Value = FromHardware(r);
     });
 }
 
@@ -148,7 +148,7 @@ inline Outcome HardwareFromInt64(std::int64_t value) {
     return OnHardware([&](Outcome& o) {
         volatile std::int64_t v = value;
         volatile long double r = static_cast<long double>(v);
-        o.value = FromHardware(r);
+        o.Value = FromHardware(r);
     });
 }
 
@@ -158,7 +158,7 @@ inline Outcome HardwareTrunc(Extended a) {
         const long double x = ToHardware(a);
         long long r;
         asm volatile("fldt %1\n\tfisttpll %0" : "=m"(r) : "m"(x));
-        o.integer = r;
+        o.Integer = r;
     });
 }
 
@@ -172,7 +172,7 @@ inline Outcome HardwareFrac(Extended a) {
         asm volatile("frndint" : "=t"(whole) : "0"(x));
         volatile long double r = x - whole;
         std::fesetround(FE_TONEAREST);
-        o.value = FromHardware(r);
+        o.Value = FromHardware(r);
     });
 }
 

@@ -59,7 +59,7 @@ int CharactersToFill(int width) {
 QString Sample(const QString& text, int caret) {
     constexpr int Reach = 1000;
     const int from = std::max(0, caret - Reach);
-    return text.mid(from, 2 * Reach);
+    return text.mid(from, qsizetype{2} * Reach);
 }
 
 } // namespace

@@ -59,6 +59,7 @@ std::uint8_t SizeByte(int size) {
 
 std::vector<std::uint8_t> EncodeIco(const std::vector<Picture>& images) {
     std::vector<std::vector<std::uint8_t>> data;
+    data.reserve(images.size());
     for (const Picture& image : images) {
         data.push_back(image.Width >= 256 ? EncodePng(image) : BitmapImage(image));
     }

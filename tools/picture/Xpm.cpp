@@ -47,13 +47,14 @@ Picture ReadXpm(const std::string& text) {
     int charsPerPixel = 0;
     std::istringstream(strings[0]) >> picture.Width >> picture.Height >> colours >> charsPerPixel;
     if (charsPerPixel <= 0 || picture.Width <= 0 || picture.Height <= 0 || colours <= 0 ||
-        strings.size() < static_cast<std::size_t>(1 + colours + picture.Height)) {
+        strings.size() <
+            1 + static_cast<std::size_t>(colours) + static_cast<std::size_t>(picture.Height)) {
         throw std::runtime_error("unsupported XPM layout");
     }
     const auto keyLength = static_cast<std::size_t>(charsPerPixel);
     std::map<std::string, Rgba> colourOf;
     for (int colour = 0; colour < colours; ++colour) {
-        const std::string& line = strings[static_cast<std::size_t>(1 + colour)];
+        const std::string& line = strings[1 + static_cast<std::size_t>(colour)];
         const std::size_t value = line.find(" c ", keyLength);
         if (line.size() < keyLength || value == std::string::npos) {
             throw std::runtime_error("unsupported colour line: " + line);
@@ -61,7 +62,8 @@ Picture ReadXpm(const std::string& text) {
         colourOf[line.substr(0, keyLength)] = ColourOf(line.substr(value + 3));
     }
     for (int row = 0; row < picture.Height; ++row) {
-        const std::string& line = strings[static_cast<std::size_t>(1 + colours + row)];
+        const std::string& line =
+            strings[1 + static_cast<std::size_t>(colours) + static_cast<std::size_t>(row)];
         if (line.size() != static_cast<std::size_t>(picture.Width) * keyLength) {
             throw std::runtime_error("row of the wrong width");
         }
