@@ -3,7 +3,6 @@
 #include "runtime/DigitAlphabet.h"
 
 #include <limits>
-#include <ranges>
 
 namespace radix::engine {
 
@@ -32,8 +31,8 @@ std::int64_t WrappedIntegerValue(std::string_view integerText, std::int32_t sour
     const auto base = static_cast<std::uint64_t>(static_cast<std::int64_t>(sourceBase));
     std::uint64_t placeWeight = 1;
     std::uint64_t value = 0;
-    for (const char c : std::views::reverse(integerText)) {
-        value += placeWeight * static_cast<std::uint64_t>(DigitValue(c));
+    for (std::size_t i = integerText.size(); i-- > 0;) {
+        value += placeWeight * static_cast<std::uint64_t>(DigitValue(integerText[i]));
         placeWeight *= base;
     }
     return static_cast<std::int64_t>(value);

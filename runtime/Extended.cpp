@@ -18,15 +18,15 @@ namespace {
 
 using namespace detail;
 
-enum class Kind { Zero, Finite, Infinity, QuietNaN, SignalingNaN, Unsupported };
+enum class ValueKind { Zero, Finite, Infinity, QuietNaN, SignalingNaN, Unsupported };
 
 // An operand taken apart. For a finite value the significand is normalised (top bit set) and the
 // value is significand * 2^(exponent - 63); denormals get an exponent below the encodable range.
 struct Unpacked {
-    Kind kind;
-    bool negative;
-    std::int32_t exponent;
-    std::uint64_t significand;
+    ValueKind Kind;
+    bool Negative;
+    std::int32_t Exponent;
+    std::uint64_t Significand;
 };
 
 Unpacked Unpack(Extended x) {
@@ -36,27 +36,27 @@ Unpacked Unpack(Extended x) {
     if (biased == MaxBiasedExponent) {
         // Without the integer bit these are pseudo-infinities and pseudo-NaNs: invalid operands.
         if ((significand & IntegerBit) == 0) {
-            return {Kind::Unsupported, negative, 0, significand};
+            return {ValueKind::Unsupported, negative, 0, significand};
         }
         if ((significand & FractionBits) == 0) {
-            return {Kind::Infinity, negative, 0, significand};
+            return {ValueKind::Infinity, negative, 0, significand};
         }
-        return {(significand & QuietBit) != 0 ? Kind::QuietNaN : Kind::SignalingNaN, negative, 0,
-                significand};
+        return {(significand & QuietBit) != 0 ? ValueKind::QuietNaN : ValueKind::SignalingNaN,
+                negative, 0, significand};
     }
     if (biased == 0) {
         if (significand == 0) {
-            return {Kind::Zero, negative, 0, 0};
+            return {ValueKind::Zero, negative, 0, 0};
         }
         // Denormals, and pseudo-denormals (integer bit set), which the unit accepts, share the
         // exponent of the smallest normal number.
         const int shift = std::countl_zero(significand);
-        return {Kind::Finite, negative, 1 - ExponentBias - shift, significand << shift};
+        return {ValueKind::Finite, negative, 1 - ExponentBias - shift, significand << shift};
     }
     if ((significand & IntegerBit) == 0) {
-        return {Kind::Unsupported, negative, 0, significand}; // unnormal
+        return {ValueKind::Unsupported, negative, 0, significand}; // unnormal
     }
-    return {Kind::Finite, negative, biased - ExponentBias, significand};
+    return {ValueKind::Finite, negative, biased - ExponentBias, significand};
 }
 
 Extended Infinity(bool negative) {
@@ -72,20 +72,20 @@ Extended Zero(bool negative) {
 // quiet NaNs the one with the larger significand wins, the positive one on a tie.
 bool SettleNaNs(const Unpacked& a, const Unpacked& b, Extended aBits, Extended bBits,
                 Extended& result) {
-    if (a.kind == Kind::Unsupported || b.kind == Kind::Unsupported ||
-        a.kind == Kind::SignalingNaN || b.kind == Kind::SignalingNaN) {
+    if (a.Kind == ValueKind::Unsupported || b.Kind == ValueKind::Unsupported ||
+        a.Kind == ValueKind::SignalingNaN || b.Kind == ValueKind::SignalingNaN) {
         RaiseInvalid();
     }
-    const bool aNaN = a.kind == Kind::QuietNaN;
-    const bool bNaN = b.kind == Kind::QuietNaN;
+    const bool aNaN = a.Kind == ValueKind::QuietNaN;
+    const bool bNaN = b.Kind == ValueKind::QuietNaN;
     if (!aNaN && !bNaN) {
         return false;
     }
     if (aNaN && bNaN) {
-        if (a.significand != b.significand) {
-            result = a.significand > b.significand ? aBits : bBits;
+        if (a.Significand != b.Significand) {
+            result = a.Significand > b.Significand ? aBits : bBits;
         } else {
-            result = a.negative ? bBits : aBits;
+            result = a.Negative ? bBits : aBits;
         }
     } else {
         result = aNaN ? aBits : bBits;
@@ -95,16 +95,16 @@ bool SettleNaNs(const Unpacked& a, const Unpacked& b, Extended aBits, Extended b
 
 // a + b for finite nonzero operands (b already carries the sign it takes in the sum).
 Extended AddFinite(Unpacked a, Unpacked b) {
-    if (a.exponent < b.exponent || (a.exponent == b.exponent && a.significand < b.significand)) {
+    if (a.Exponent < b.Exponent || (a.Exponent == b.Exponent && a.Significand < b.Significand)) {
         const Unpacked larger = b;
         b = a;
         a = larger;
     }
-    std::uint64_t high = a.significand, low = 0;
-    std::uint64_t otherHigh = b.significand, otherLow = 0;
-    ShiftRightSticky(otherHigh, otherLow, a.exponent - b.exponent);
-    std::int32_t exponent = a.exponent;
-    if (a.negative == b.negative) {
+    std::uint64_t high = a.Significand, low = 0;
+    std::uint64_t otherHigh = b.Significand, otherLow = 0;
+    ShiftRightSticky(otherHigh, otherLow, a.Exponent - b.Exponent);
+    std::int32_t exponent = a.Exponent;
+    if (a.Negative == b.Negative) {
         low += otherLow;
         const std::uint64_t sumHigh = high + otherHigh;
         const std::uint64_t withCarry = sumHigh + (low < otherLow ? 1u : 0u);
@@ -115,7 +115,7 @@ Extended AddFinite(Unpacked a, Unpacked b) {
             high |= IntegerBit;
             ++exponent;
         }
-        return RoundAndPack(a.negative, exponent, high, low);
+        return RoundAndPack(a.Negative, exponent, high, low);
     }
     const std::uint64_t borrow = low < otherLow ? 1u : 0u;
     low -= otherLow;
@@ -134,7 +134,7 @@ Extended AddFinite(Unpacked a, Unpacked b) {
         low <<= shift;
         exponent -= shift;
     }
-    return RoundAndPack(a.negative, exponent, high, low);
+    return RoundAndPack(a.Negative, exponent, high, low);
 }
 
 // The quotient of two finite nonzero values with normalised significands a and b whose unbiased
@@ -169,21 +169,22 @@ Extended Add(Extended aBits, Extended bBits, bool negateB) {
     if (SettleNaNs(a, b, aBits, bBits, result)) {
         return result;
     }
-    b.negative = b.negative != negateB;
-    if (a.kind == Kind::Infinity || b.kind == Kind::Infinity) {
-        if (a.kind == Kind::Infinity && b.kind == Kind::Infinity && a.negative != b.negative) {
+    b.Negative = b.Negative != negateB;
+    if (a.Kind == ValueKind::Infinity || b.Kind == ValueKind::Infinity) {
+        if (a.Kind == ValueKind::Infinity && b.Kind == ValueKind::Infinity &&
+            a.Negative != b.Negative) {
             RaiseInvalid();
         }
-        return Infinity(a.kind == Kind::Infinity ? a.negative : b.negative);
+        return Infinity(a.Kind == ValueKind::Infinity ? a.Negative : b.Negative);
     }
-    if (a.kind == Kind::Zero && b.kind == Kind::Zero) {
-        return Zero(a.negative && b.negative);
+    if (a.Kind == ValueKind::Zero && b.Kind == ValueKind::Zero) {
+        return Zero(a.Negative && b.Negative);
     }
-    if (a.kind == Kind::Zero) {
-        return RoundAndPack(b.negative, b.exponent, b.significand, 0);
+    if (a.Kind == ValueKind::Zero) {
+        return RoundAndPack(b.Negative, b.Exponent, b.Significand, 0);
     }
-    if (b.kind == Kind::Zero) {
-        return RoundAndPack(a.negative, a.exponent, a.significand, 0);
+    if (b.Kind == ValueKind::Zero) {
+        return RoundAndPack(a.Negative, a.Exponent, a.Significand, 0);
     }
     return AddFinite(a, b);
 }
@@ -194,26 +195,26 @@ namespace detail {
 
 std::int64_t TruncOther(Extended value) {
     const Unpacked x = Unpack(value);
-    if (x.kind == Kind::Zero) {
+    if (x.Kind == ValueKind::Zero) {
         return 0;
     }
-    if (x.kind != Kind::Finite) {
+    if (x.Kind != ValueKind::Finite) {
         RaiseInvalid();
     }
-    return TruncFinite(x.negative, x.exponent, x.significand);
+    return TruncFinite(x.Negative, x.Exponent, x.Significand);
 }
 
 Extended FracOther(Extended value) {
     const Unpacked x = Unpack(value);
-    switch (x.kind) {
-    case Kind::Zero:
+    switch (x.Kind) {
+    case ValueKind::Zero:
         return Zero(false); // x - x is +0 when rounding toward zero
-    case Kind::QuietNaN:
+    case ValueKind::QuietNaN:
         return value;
-    case Kind::Finite:
+    case ValueKind::Finite:
         // A denormal or pseudo-denormal lies below 1: it is its own fractional part, encoded
         // anew.
-        return RoundAndPack(x.negative, x.exponent, x.significand, 0);
+        return RoundAndPack(x.Negative, x.Exponent, x.Significand, 0);
     default:
         RaiseInvalid(); // infinities have no fractional part
     }
@@ -226,17 +227,17 @@ Extended MultiplyOther(Extended aBits, Extended bBits) {
     if (SettleNaNs(a, b, aBits, bBits, result)) {
         return result;
     }
-    const bool negative = a.negative != b.negative;
-    if (a.kind == Kind::Infinity || b.kind == Kind::Infinity) {
-        if (a.kind == Kind::Zero || b.kind == Kind::Zero) {
+    const bool negative = a.Negative != b.Negative;
+    if (a.Kind == ValueKind::Infinity || b.Kind == ValueKind::Infinity) {
+        if (a.Kind == ValueKind::Zero || b.Kind == ValueKind::Zero) {
             RaiseInvalid();
         }
         return Infinity(negative);
     }
-    if (a.kind == Kind::Zero || b.kind == Kind::Zero) {
+    if (a.Kind == ValueKind::Zero || b.Kind == ValueKind::Zero) {
         return Zero(negative);
     }
-    return MultiplyFinite(negative, a.exponent + b.exponent, a.significand, b.significand);
+    return MultiplyFinite(negative, a.Exponent + b.Exponent, a.Significand, b.Significand);
 }
 
 } // namespace detail
@@ -263,26 +264,26 @@ Extended operator/(Extended aBits, Extended bBits) {
     if (SettleNaNs(a, b, aBits, bBits, result)) {
         return result;
     }
-    const bool negative = a.negative != b.negative;
-    if (a.kind == Kind::Infinity) {
-        if (b.kind == Kind::Infinity) {
+    const bool negative = a.Negative != b.Negative;
+    if (a.Kind == ValueKind::Infinity) {
+        if (b.Kind == ValueKind::Infinity) {
             RaiseInvalid();
         }
         return Infinity(negative);
     }
-    if (b.kind == Kind::Infinity) {
+    if (b.Kind == ValueKind::Infinity) {
         return Zero(negative);
     }
-    if (b.kind == Kind::Zero) {
-        if (a.kind == Kind::Zero) {
+    if (b.Kind == ValueKind::Zero) {
+        if (a.Kind == ValueKind::Zero) {
             RaiseInvalid();
         }
         RaiseZeroDivide();
     }
-    if (a.kind == Kind::Zero) {
+    if (a.Kind == ValueKind::Zero) {
         return Zero(negative);
     }
-    return DivideFinite(negative, a.exponent - b.exponent, a.significand, b.significand);
+    return DivideFinite(negative, a.Exponent - b.Exponent, a.Significand, b.Significand);
 }
 
 } // namespace radix::runtime

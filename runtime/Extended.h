@@ -29,11 +29,11 @@ public:
     }
     static Extended FromInt64(std::int64_t value); // exact
 
-    bool Negative() const { return (bits_.signExponent & 0x8000u) != 0; }
-    std::uint16_t BiasedExponent() const { return bits_.signExponent & 0x7FFFu; }
-    std::uint64_t Significand() const { return bits_.significand; }
+    bool Negative() const { return (bits_.SignExponent & 0x8000u) != 0; }
+    std::uint16_t BiasedExponent() const { return bits_.SignExponent & 0x7FFFu; }
+    std::uint64_t Significand() const { return bits_.Significand; }
 
-    bool IsZero() const { return BiasedExponent() == 0 && bits_.significand == 0; } // +0 and -0
+    bool IsZero() const { return BiasedExponent() == 0 && bits_.Significand == 0; } // +0 and -0
     std::int64_t Trunc() const; // toward zero; EInvalidOp when out of the signed 64-bit range
     Extended Frac() const;      // the value minus its truncation, exact, with the value's sign
 
@@ -44,8 +44,8 @@ public:
 
     // Bitwise identity of the 80-bit encodings (so +0 and -0 differ).
     friend constexpr bool SameBits(Extended a, Extended b) {
-        return a.bits_.signExponent == b.bits_.signExponent &&
-               a.bits_.significand == b.bits_.significand;
+        return a.bits_.SignExponent == b.bits_.SignExponent &&
+               a.bits_.Significand == b.bits_.Significand;
     }
 
 private:

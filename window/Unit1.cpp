@@ -208,6 +208,7 @@ void TForm1::Edit1Enter(TObject*) {
         Edit2->SetFocus();
     } else {
         // A text that is no integer ends the rule here, with no key changed.
+        // NOLINTNEXTLINE(readability-identifier-naming): the designed name of the source base
         const std::int32_t SourceBase = StrToInt(Edit2->Text());
         if (SourceBase < 2 || SourceBase > 16) {
             MessageDlg(WrongSourceBaseMessage, mtError, {mbOK}, 0);

@@ -22,8 +22,8 @@ constexpr std::uint64_t FractionBits = 0x7FFFFFFFFFFFFFFFu;
 
 // One encoding as stored: the sign bit above the biased exponent, and the significand.
 struct Encoding {
-    std::uint16_t signExponent = 0;
-    std::uint64_t significand = 0;
+    std::uint16_t SignExponent = 0;
+    std::uint64_t Significand = 0;
 };
 
 constexpr Encoding Encode(bool negative, std::uint16_t biasedExponent, std::uint64_t significand) {

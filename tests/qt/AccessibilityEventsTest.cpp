@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QPointer>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 
 using namespace radix::toolkit;
@@ -73,13 +74,14 @@ protected:
 
     // The control that the last focus event named; "" when none was sent.
     static std::string LastFocusNamed() {
-        for (auto event = heard.rbegin(); event != heard.rend(); ++event) {
-            if (event->Type == QAccessible::Focus) {
-                const auto* control = dynamic_cast<const TControl*>(event->Object.data());
-                return control != nullptr ? control->Name() : "(not a control)";
-            }
+        const auto last = std::find_if(heard.rbegin(), heard.rend(), [](const HeardEvent& event) {
+            return event.Type == QAccessible::Focus;
+        });
+        if (last == heard.rend()) {
+            return "";
         }
-        return "";
+        const auto* control = dynamic_cast<const TControl*>(last->Object.data());
+        return control != nullptr ? control->Name() : "(not a control)";
     }
 
     // Lets every event that is already on its way arrive.
@@ -99,14 +101,14 @@ public:
     BoxCloser() {
         QObject::connect(&poll_, &QTimer::timeout, [this] {
             if (auto* box = dynamic_cast<MessageBoxDialog*>(QApplication::activeModalWidget())) {
-                ++closed;
+                ++Closed;
                 QTest::keyClick(box, Qt::Key_Return);
             }
         });
         poll_.start(0);
     }
 
-    int closed = 0;
+    int Closed = 0;
 
 private:
     QTimer poll_;
@@ -150,7 +152,7 @@ TEST_P(BoxThenFocusTest, LastFocusEventNamesTheFocusedControl) {
     ASSERT_TRUE(QTest::qWaitFor([] { return FocusName() == GetParam().Focus; }, 2000))
         << "focus on '" << FocusName() << "'";
     Settle();
-    EXPECT_EQ(closer.closed, 1);
+    EXPECT_EQ(closer.Closed, 1);
     EXPECT_EQ(FocusName(), GetParam().Focus);
     EXPECT_EQ(LastFocusNamed(), GetParam().Focus);
 }

@@ -166,14 +166,14 @@ public:
     EveryBoxCloser() {
         QObject::connect(&poll_, &QTimer::timeout, [this] {
             if (auto* box = dynamic_cast<MessageBoxDialog*>(QApplication::activeModalWidget())) {
-                texts.push_back(box->TextLabel().text().toStdString());
+                Texts.push_back(box->TextLabel().text().toStdString());
                 QTest::keyClick(box, Qt::Key_Return);
             }
         });
         poll_.start(0);
     }
 
-    std::vector<std::string> texts;
+    std::vector<std::string> Texts;
 
 private:
     QTimer poll_;
@@ -204,7 +204,7 @@ TEST_P(BoxesInARowTest, GiveTheActivationAndTheFocusBack) {
     LineEditOf(form->Edit2).setText(GetParam().SourceBase);
     EveryBoxCloser closer;
     Click(form->Button17);
-    EXPECT_EQ(closer.texts, GetParam().Texts);
+    EXPECT_EQ(closer.Texts, GetParam().Texts);
     EXPECT_TRUE(QTest::qWaitFor([] { return FocusName() == GetParam().Focus; }, 2000))
         << "focus on '" << FocusName() << "'";
     EXPECT_EQ(QApplication::activeWindow(), &form->Window());

@@ -158,7 +158,8 @@ TEST_F(GeometryTest, EveryControlAtItsDesignedPlaceSizeCaptionFontAndState) {
             EXPECT_EQ(widget.geometry(),
                       QRect(place.topLeft(),
                             QSize(metrics.horizontalAdvance(caption), metrics.height())));
-            EXPECT_NEAR(widget.width(), place.width(), place.width() / 10);
+            const int tenth = place.width() / 10; // in whole pixels
+            EXPECT_NEAR(widget.width(), place.width(), tenth);
             EXPECT_NEAR(widget.height(), place.height(), 3);
         } else {
             EXPECT_EQ(widget.geometry(), place);

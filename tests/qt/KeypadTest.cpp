@@ -18,11 +18,11 @@ std::vector<std::string> KeysOfBase(int base) {
                                    "Button13", "Button14", "Button15", "Button16"};
     for (int digit = 0; digit < 16; ++digit) {
         if (digit < base || digit < 2) {
-            names.push_back(byDigit[digit]);
+            names.emplace_back(byDigit[digit]);
         }
     }
     for (const char* always : {"Button17", "Button18", "Button19", "Button20"}) {
-        names.push_back(always);
+        names.emplace_back(always);
     }
     std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
         return std::stoi(a.substr(6)) < std::stoi(b.substr(6));

@@ -62,8 +62,8 @@ const char* const PastedTexts[] = {"",
 class RandomInputTest : public WindowTest {
 protected:
     // The key states that the window's rules give, kept by watching the rules run.
-    std::array<bool, 20> expectedKeys_{};
-    std::string expectedResult_;
+    std::array<bool, 20> expectedKeys{};
+    std::string expectedResult;
 
     void ExpectKeys(const std::vector<int>& enabledDigitsAndRoles);
     void WatchRules();
@@ -91,7 +91,7 @@ void RandomInputTest::WatchRules() {
     const auto integerColumn = [this] {
         for (int index = 0; index < 20; ++index) {
             // "1".."9", "0", convert, "<", the clear-field key; not "A".."F" and ",".
-            expectedKeys_[index] = index <= 9 || (index >= 16 && index <= 18);
+            expectedKeys[index] = index <= 9 || (index >= 16 && index <= 18);
         }
     };
     for (TEdit* edit : {form->Edit2, form->Edit3, form->Edit4}) {
@@ -102,7 +102,7 @@ void RandomInputTest::WatchRules() {
     }
     form->Edit5->OnEnter = [this, rule = form->Edit5->OnEnter](TObject* sender) {
         rule(sender);
-        expectedKeys_.fill(false);
+        expectedKeys.fill(false);
     };
     form->Edit1->OnEnter = [this, rule = form->Edit1->OnEnter](TObject* sender) {
         const std::string baseText = form->Edit2->Text();
@@ -120,19 +120,19 @@ void RandomInputTest::WatchRules() {
         if (base >= 2 && base <= 16) {
             // "2".."9" are Button2..Button9, "A".."F" Button11..Button16.
             for (int digit = 2; digit <= 15; ++digit) {
-                expectedKeys_[digit <= 9 ? digit - 1 : digit] = digit < base;
+                expectedKeys[digit <= 9 ? digit - 1 : digit] = digit < base;
             }
         }
         // Either way "," convert "<" clear "0" "1" end enabled.
         for (const TButton* key : {form->Button20, form->Button17, form->Button18, form->Button19,
                                    form->Button10, form->Button1}) {
-            expectedKeys_[static_cast<std::size_t>(KeyIndex(*form, key))] = true;
+            expectedKeys[static_cast<std::size_t>(KeyIndex(*form, key))] = true;
         }
     };
     form->Button21->OnClick = [this, rule = form->Button21->OnClick](TObject* sender) {
         rule(sender);
-        expectedKeys_.fill(true);
-        expectedResult_.clear();
+        expectedKeys.fill(true);
+        expectedResult.clear();
     };
     form->Button17->OnClick = [this, rule = form->Button17->OnClick](TObject* sender) {
         ConvertFields fields{form->Edit1->Text(), form->Edit2->Text(), form->Edit3->Text(),
@@ -144,7 +144,7 @@ void RandomInputTest::WatchRules() {
         }
         rule(sender);
         if (outcome && outcome->Fault == ConvertFault::None) {
-            expectedResult_ = outcome->ResultText;
+            expectedResult = outcome->ResultText;
         }
     };
 }
@@ -162,10 +162,10 @@ std::vector<TControl*> RandomInputTest::Everything() const {
 void RandomInputTest::CheckInvariants(int step, const std::string& action) {
     const std::vector<TButton*> keys = Keys();
     for (std::size_t index = 0; index < keys.size(); ++index) {
-        ASSERT_EQ(keys[index]->Enabled(), expectedKeys_[index])
+        ASSERT_EQ(keys[index]->Enabled(), expectedKeys[index])
             << "step " << step << " (" << action << "): " << keys[index]->Name();
     }
-    ASSERT_EQ(form->Edit5->Text(), expectedResult_) << "step " << step << " (" << action << ")";
+    ASSERT_EQ(form->Edit5->Text(), expectedResult) << "step " << step << " (" << action << ")";
 }
 
 void RandomInputTest::RandomStep(std::mt19937& random, std::string& action) {
@@ -204,7 +204,7 @@ void RandomInputTest::RandomStep(std::mt19937& random, std::string& action) {
             action = "key " + std::to_string(key);
             QTest::keyClick(target, key, modifiers);
             if (key == Qt::Key_Delete && target == &WidgetOf(form->Edit5)) {
-                expectedResult_ = form->Edit5->Text(); // Delete types nothing and edits as usual
+                expectedResult = form->Edit5->Text(); // Delete types nothing and edits as usual
             }
         } else {
             const QChar character = printable[static_cast<qsizetype>(pick(printable.size()))];
@@ -226,7 +226,7 @@ void RandomInputTest::RandomStep(std::mt19937& random, std::string& action) {
         QApplication::clipboard()->setText(QString::fromUtf8(text));
         LineEditOf(field).paste(); // the paste command of the field's context menu
         if (field == form->Edit5) {
-            expectedResult_ = form->Edit5->Text(); // the user's own edit of the result
+            expectedResult = form->Edit5->Text(); // the user's own edit of the result
         }
     } else {
         const bool back = pick(4) == 0;
@@ -247,7 +247,7 @@ TEST_F(RandomInputTest, TwentyThousandStepsKeepTheRules) {
     WatchRules();
     // The state at rest after start-up, before any input.
     for (int index = 0; index < 20; ++index) {
-        expectedKeys_[static_cast<std::size_t>(index)] = index <= 9 || (index >= 16 && index <= 18);
+        expectedKeys[static_cast<std::size_t>(index)] = index <= 9 || (index >= 16 && index <= 18);
     }
     CheckInvariants(0, "start");
     std::string action;

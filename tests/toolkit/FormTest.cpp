@@ -228,7 +228,7 @@ TEST_F(FormTest, AnExceptionInAnEntryIsShownAndTheFocusMoveReturns) {
     Application.SetBoxAnswerer([&](const TBoxShown& box) { boxes.push_back(box); });
     form.Edit1EnterDoes = [] { throw std::runtime_error("'1,' is not a valid integer value"); };
     form.Edit1->SetFocus();
-    form.Log.push_back("SetFocus returned");
+    form.Log.emplace_back("SetFocus returned");
     Application.SetBoxAnswerer({});
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].Kind, TBoxKind::Exception);

@@ -30,6 +30,7 @@ protected:
 
     std::vector<std::string> Names(const std::vector<TWinControl*>& cycle) const {
         std::vector<std::string> names;
+        names.reserve(cycle.size());
         for (const TWinControl* control : cycle) {
             names.push_back(control->Name());
         }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace radix::toolkit;
@@ -14,17 +15,18 @@ namespace {
 
 // A platform whose event loop runs the tasks when the test says the handler is done.
 struct FakePlatform {
-    std::deque<std::function<void()>> later;
-    std::vector<std::string> announced;
+    std::deque<std::function<void()>> Later;
+    std::vector<std::string> Announced;
 
     TTextAnnouncer Announcer() {
-        return TTextAnnouncer([this](std::function<void()> task) { later.push_back(task); },
-                              [this](const std::string& text) { announced.push_back(text); });
+        return TTextAnnouncer(
+            [this](std::function<void()> task) { Later.push_back(std::move(task)); },
+            [this](const std::string& text) { Announced.push_back(text); });
     }
     void HandlerDone() {
-        while (!later.empty()) {
-            auto task = later.front();
-            later.pop_front();
+        while (!Later.empty()) {
+            auto task = Later.front();
+            Later.pop_front();
             task();
         }
     }
@@ -57,7 +59,7 @@ TEST_P(TextAnnouncerTest, AnnouncesTheLastTextOfEachHandler) {
             announcer.Written(step);
         }
     }
-    EXPECT_EQ(platform.announced, GetParam().Announced);
+    EXPECT_EQ(platform.Announced, GetParam().Announced);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -53,8 +53,8 @@ void ExpectPixel(const QImage& image, const PixelCase& row) {
 
 class PictureTool : public testing::TestWithParam<PixelCase> {
 protected:
-    QTemporaryDir folder_;
-    std::string Output(const char* name) const { return folder_.filePath(name).toStdString(); }
+    QTemporaryDir folder;
+    std::string Output(const char* name) const { return folder.filePath(name).toStdString(); }
 };
 
 TEST_P(PictureTool, WritesThePictureAsPngAtASize) {
