@@ -75,7 +75,7 @@ RunningChild::RunningChild(const std::string& program, const std::vector<std::st
         OpenPipe(out);
     }
     if (output == Output::NonBlockingPipe) {
-        fcntl(out.write, F_SETFL, fcntl(out.write, F_GETFL) | O_NONBLOCK);
+        fcntl(out.Write, F_SETFL, fcntl(out.Write, F_GETFL) | O_NONBLOCK);
     }
     OpenPipe(err);
     posix_spawn_file_actions_t actions;
@@ -198,7 +198,8 @@ char RunningChild::State() const {
         return 0;
     }
     const std::size_t afterName = line.rfind(')');
-    return afterName != std::string::npos && afterName + 2 < line.size() ? line[afterName + 2] : 0;
+    return afterName != std::string::npos && afterName + 2 < line.size() ? line[afterName + 2]
+                                                                         : '\0';
 }
 
 bool RunningChild::AwaitWaitingForInput() {
