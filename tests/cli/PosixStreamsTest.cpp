@@ -29,8 +29,8 @@ ChildResult RunThroughShell(const std::string& shellLine, const std::vector<std:
 TEST(RadixConvert, OutputThatCannotBeWrittenIsAFailureWithItsReason) {
     // /dev/full refuses every write, as a full disk does.
     const struct {
-        const char* redirection;
-        const char* reason;
+        const char* Redirection;
+        const char* Reason;
     } outputs[] = {
         {">/dev/full", "No space left on device"},
         {">&-", "Bad file descriptor"},
@@ -38,12 +38,12 @@ TEST(RadixConvert, OutputThatCannotBeWrittenIsAFailureWithItsReason) {
     for (const auto& output : outputs) {
         for (const std::vector<std::string>& arguments :
              std::vector<std::vector<std::string>>{{"12"}, {"--help"}, {"--version"}}) {
-            SCOPED_TRACE(std::string(output.redirection) + " " + arguments.front());
+            SCOPED_TRACE(std::string(output.Redirection) + " " + arguments.front());
             const ChildResult result =
-                RunThroughShell(std::string("exec \"$0\" \"$@\" ") + output.redirection, arguments);
+                RunThroughShell(std::string("exec \"$0\" \"$@\" ") + output.Redirection, arguments);
             EXPECT_EQ(result.ExitStatus, 1);
             EXPECT_EQ(result.Err, std::string("radix-convert: the output could not be written: ") +
-                                      output.reason + "\n");
+                                      output.Reason + "\n");
         }
     }
 }
@@ -51,21 +51,21 @@ TEST(RadixConvert, OutputThatCannotBeWrittenIsAFailureWithItsReason) {
 TEST(RadixConvert, DevNullIsNoClosedStream) {
     // Nothing to read and answers thrown away are what the caller asked for.
     const struct {
-        const char* redirection;
-        std::vector<std::string> arguments;
-        const char* err;
+        const char* Redirection;
+        std::vector<std::string> Arguments;
+        const char* Err;
     } cases[] = {
         {"</dev/null", {"--to", "2"}, ""},
         {">/dev/null", {"12"}, ""},
         {"</dev/null >/dev/null 2>/dev/null; echo $? >&2", {"--to", "2"}, "0\n"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.redirection);
+        SCOPED_TRACE(c.Redirection);
         const ChildResult result =
-            RunThroughShell(std::string("\"$0\" \"$@\" ") + c.redirection, c.arguments);
+            RunThroughShell(std::string("\"$0\" \"$@\" ") + c.Redirection, c.Arguments);
         EXPECT_EQ(result.ExitStatus, 0);
         EXPECT_EQ(result.Out, "");
-        EXPECT_EQ(result.Err, c.err);
+        EXPECT_EQ(result.Err, c.Err);
     }
 }
 

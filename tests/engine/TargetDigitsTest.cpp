@@ -76,13 +76,13 @@ TEST(TargetDigits, StopAtTheEndOfTheTable) {
 TEST(TargetDigits, TellWhetherTheEndOfTheTableCutTheDigits) {
     // 255 is 100110 in base 3: six cells, the comma the seventh, 9993 left for the fraction.
     const struct {
-        const char* name;
-        std::int64_t integerValue;
-        Extended fractionValue;
-        std::int32_t targetBase;
-        std::int32_t precision;
-        std::int32_t digitCount;
-        bool cut;
+        const char* Name;
+        std::int64_t IntegerValue;
+        Extended FractionValue;
+        std::int32_t TargetBase;
+        std::int32_t Precision;
+        std::int32_t DigitCount;
+        bool Cut;
     } cases[] = {
         {"every digit asked for fits", 0, Half, 3, 9998, 10000, false},
         {"one digit more than fits", 0, Half, 3, 9999, 10000, true},
@@ -92,14 +92,14 @@ TEST(TargetDigits, TellWhetherTheEndOfTheTableCutTheDigits) {
         {"the fraction ends long before the table", 0, Half, 2, 20000, 3, false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.Name);
         DigitCells cells;
-        std::int32_t count = ConvertIntegerPart(cells, c.integerValue, c.targetBase);
+        std::int32_t count = ConvertIntegerPart(cells, c.IntegerValue, c.TargetBase);
         cells[++count] = ",";
         const FractionDigits fraction =
-            WriteFractionDigits(cells, count, c.fractionValue, c.targetBase, c.precision);
-        EXPECT_EQ(fraction.CutByTable, c.cut);
-        EXPECT_EQ(fraction.DigitCount, c.digitCount);
+            WriteFractionDigits(cells, count, c.FractionValue, c.TargetBase, c.Precision);
+        EXPECT_EQ(fraction.CutByTable, c.Cut);
+        EXPECT_EQ(fraction.DigitCount, c.DigitCount);
     }
 }
 
