@@ -8,18 +8,18 @@
 
 // One run of the converter under test and everything it must give back.
 struct CliCase {
-    const char* name;
-    std::vector<std::string> arguments;
-    std::string input;
-    int exitStatus;
-    std::string out;
-    std::string err;
+    const char* Name;
+    std::vector<std::string> Arguments;
+    std::string Input;
+    int ExitStatus;
+    std::string Out;
+    std::string Err;
 };
 
 inline void ExpectCliAnswer(const CliCase& c) {
-    SCOPED_TRACE(c.name);
-    const ChildResult result = RunChild(RADIX_CONVERT_PATH, c.arguments, c.input);
-    EXPECT_EQ(result.ExitStatus, c.exitStatus);
-    EXPECT_EQ(result.Out, c.out);
-    EXPECT_EQ(result.Err, c.err);
+    SCOPED_TRACE(c.Name);
+    const ChildResult result = RunChild(RADIX_CONVERT_PATH, c.Arguments, c.Input);
+    EXPECT_EQ(result.ExitStatus, c.ExitStatus);
+    EXPECT_EQ(result.Out, c.Out);
+    EXPECT_EQ(result.Err, c.Err);
 }

@@ -13,12 +13,12 @@ using namespace radix;
 using namespace radix::exact;
 
 struct ExactRow {
-    const char* name;
-    engine::ConvertFields fields; // number, source base, target base, precision
-    std::string text;
-    std::uint64_t preperiod;
-    std::string period;
-    std::string verdict;
+    const char* Name;
+    engine::ConvertFields Fields; // number, source base, target base, precision
+    std::string Text;
+    std::uint64_t Preperiod;
+    std::string Period;
+    std::string Verdict;
 };
 
 TEST(ExactConversion, GivesTheDigitsPrePeriodAndPeriod) {
@@ -118,22 +118,22 @@ TEST(ExactConversion, GivesTheDigitsPrePeriodAndPeriod) {
          "периодическая дробь: предпериод 30 знаков, длина периода — число из 21 цифры"},
     };
     for (const ExactRow& row : rows) {
-        SCOPED_TRACE(row.name);
-        const ExactOutcome outcome = ConvertExactly(row.fields);
+        SCOPED_TRACE(row.Name);
+        const ExactOutcome outcome = ConvertExactly(row.Fields);
         ASSERT_EQ(outcome.Fault, engine::ConvertFault::None);
-        EXPECT_EQ(ExactText(outcome.Conversion), row.text);
-        EXPECT_EQ(outcome.Conversion.PreperiodLength, row.preperiod);
-        EXPECT_EQ(PeriodLengthText(outcome.Conversion), row.period);
-        EXPECT_EQ(PeriodLengthDigitCount(outcome.Conversion), row.period.size());
-        EXPECT_EQ(Verdict(outcome.Conversion), row.verdict);
+        EXPECT_EQ(ExactText(outcome.Conversion), row.Text);
+        EXPECT_EQ(outcome.Conversion.PreperiodLength, row.Preperiod);
+        EXPECT_EQ(PeriodLengthText(outcome.Conversion), row.Period);
+        EXPECT_EQ(PeriodLengthDigitCount(outcome.Conversion), row.Period.size());
+        EXPECT_EQ(Verdict(outcome.Conversion), row.Verdict);
     }
 }
 
 TEST(ExactConversion, RefusesWhatTheConvertCommandRefuses) {
     const struct {
-        const char* name;
-        engine::ConvertFields fields;
-        engine::ConvertFault fault;
+        const char* Name;
+        engine::ConvertFields Fields;
+        engine::ConvertFault Fault;
     } rows[] = {
         {"target base 17", {"1", "10", "17", "0"}, engine::ConvertFault::TargetBase},
         {"a precision with a sign", {"1", "10", "2", "-1"}, engine::ConvertFault::Precision},
@@ -144,8 +144,8 @@ TEST(ExactConversion, RefusesWhatTheConvertCommandRefuses) {
          engine::ConvertFault::Number},
     };
     for (const auto& row : rows) {
-        SCOPED_TRACE(row.name);
-        EXPECT_EQ(ConvertExactly(row.fields).Fault, row.fault);
+        SCOPED_TRACE(row.Name);
+        EXPECT_EQ(ConvertExactly(row.Fields).Fault, row.Fault);
     }
 }
 
@@ -166,9 +166,9 @@ TEST(ExactConversion, CountsAPeriodTooLongToWriteOut) {
 
 TEST(ExactConversion, WritesThe80BitFractionOutExactly) {
     const struct {
-        const char* name;
-        runtime::Extended value;
-        std::string digits;
+        const char* Name;
+        runtime::Extended Value;
+        std::string Digits;
     } rows[] = {
         {"zero", runtime::Extended(), ""},
         {"three quarters", runtime::Extended::FromBits(false, 16382, 0xC000000000000000u), "75"},
@@ -176,8 +176,8 @@ TEST(ExactConversion, WritesThe80BitFractionOutExactly) {
          "0000000000000000000542101086242752217003726400434970855712890625"},
     };
     for (const auto& row : rows) {
-        SCOPED_TRACE(row.name);
-        EXPECT_EQ(detail::ExactDecimalFraction(row.value), row.digits);
+        SCOPED_TRACE(row.Name);
+        EXPECT_EQ(detail::ExactDecimalFraction(row.Value), row.Digits);
     }
 }
 

@@ -21,19 +21,19 @@ Working WorkingOf(const engine::ConvertFields& fields) {
 }
 
 struct Row {
-    std::string fraction, product, digit, carried;
-    RowMark mark = RowMark::None;
+    std::string Fraction, Product, Digit, Carried;
+    RowMark Mark = RowMark::None;
 };
 
 void ExpectRows(const MultiplicationTable& table, const std::vector<Row>& rows) {
     ASSERT_EQ(table.Rows.size(), rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
         SCOPED_TRACE("row " + std::to_string(i + 1));
-        EXPECT_EQ(table.Rows[i].Fraction, rows[i].fraction);
-        EXPECT_EQ(table.Rows[i].Product, rows[i].product);
-        EXPECT_EQ(table.Rows[i].Digit, rows[i].digit);
-        EXPECT_EQ(table.Rows[i].Carried, rows[i].carried);
-        EXPECT_EQ(table.Rows[i].Mark, rows[i].mark);
+        EXPECT_EQ(table.Rows[i].Fraction, rows[i].Fraction);
+        EXPECT_EQ(table.Rows[i].Product, rows[i].Product);
+        EXPECT_EQ(table.Rows[i].Digit, rows[i].Digit);
+        EXPECT_EQ(table.Rows[i].Carried, rows[i].Carried);
+        EXPECT_EQ(table.Rows[i].Mark, rows[i].Mark);
     }
 }
 
@@ -79,10 +79,10 @@ TEST(Working, OfAnEndingFractionStopsAtZero) {
 
 TEST(Working, OfARepeatingFractionMarksThePeriod) {
     const struct {
-        const char* name;
-        engine::ConvertFields fields;
-        std::vector<Row> rows;
-        std::string notShown;
+        const char* Name;
+        engine::ConvertFields Fields;
+        std::vector<Row> Rows;
+        std::string NotShown;
     } cases[] = {
         {"0,1 into base 2, beyond one period",
          {"0,1", "10", "2", "10"},
@@ -106,11 +106,11 @@ TEST(Working, OfARepeatingFractionMarksThePeriod) {
          "не показана ещё 1 строка: повторение периода"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const Working working = WorkingOf(c.fields);
+        SCOPED_TRACE(c.Name);
+        const Working working = WorkingOf(c.Fields);
         ASSERT_TRUE(working.Fraction.has_value());
-        ExpectRows(*working.Fraction, c.rows);
-        EXPECT_EQ(working.Fraction->NotShown, c.notShown);
+        ExpectRows(*working.Fraction, c.Rows);
+        EXPECT_EQ(working.Fraction->NotShown, c.NotShown);
     }
 }
 

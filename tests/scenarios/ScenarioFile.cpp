@@ -118,15 +118,15 @@ void ReadBox(const LineReader& line, std::size_t at, ScenarioStep& step) {
         line.Fail("\"by WAY\" expected");
     }
     line.End(after + 2);
-    constexpr std::array<std::pair<const char*, BoxAnswer>, 4> ways{
+    constexpr std::array<std::pair<const char*, BoxAnswer>, 4> Ways{
         {{"OK", BoxAnswer::Ok},
          {"Enter", BoxAnswer::Enter},
          {"Escape", BoxAnswer::Escape},
          {"close", BoxAnswer::CloseBox}}};
     const std::string& way = line.Name(after + 1);
-    const auto found = std::find_if(ways.begin(), ways.end(),
+    const auto found = std::find_if(Ways.begin(), Ways.end(),
                                     [&](const auto& known) { return way == known.first; });
-    if (found == ways.end()) {
+    if (found == Ways.end()) {
         line.Fail("no way to answer a box called " + way);
     }
     step.Answer = found->second;
@@ -147,9 +147,9 @@ ScenarioStep ReadStep(const LineReader& line) {
         line.End(2);
         step.Verb = StepVerb::Press;
         step.Key = line.Name(1);
-        constexpr std::array<const char*, 6> keys{"Tab",   "Shift+Tab", "Enter",
+        constexpr std::array<const char*, 6> Keys{"Tab",   "Shift+Tab", "Enter",
                                                   "Space", "Backspace", "End"};
-        if (std::find(keys.begin(), keys.end(), step.Key) == keys.end()) {
+        if (std::find(Keys.begin(), Keys.end(), step.Key) == Keys.end()) {
             line.Fail("no key called " + step.Key);
         }
     } else if (verb == "paste") {
