@@ -14,7 +14,7 @@ namespace {
 // A JSON number where every reader holds it exactly, else its decimal text as a string.
 constexpr std::uint64_t LargestExactJsonInteger = 9007199254740992u; // 2^53
 
-std::string JsonCount(std::string decimal) {
+std::string JsonCount(const std::string& decimal) {
     return decimal.size() < 16 && std::stoull(decimal) <= LargestExactJsonInteger
                ? decimal
                : JsonString(decimal);

@@ -23,8 +23,8 @@ public:
     TButton* Cancel = nullptr;
     TEdit* Field = nullptr;
 
-    void HelpClick(TObject*) { Log.push_back("help"); }
-    void CancelClick(TObject*) { Log.push_back("cancel"); }
+    void HelpClick(TObject*) { Log.emplace_back("help"); }
+    void CancelClick(TObject*) { Log.emplace_back("cancel"); }
 
     std::vector<std::string> Log;
 };
@@ -86,10 +86,10 @@ TEST_P(FormKeysTest, TheNamedControlsReachThePlatform) {
     }
     std::vector<std::string> expected;
     if (row.EscapeControl != nullptr) {
-        expected.push_back(row.EscapeControl == std::string("Cancel") ? "cancel" : "help");
+        expected.emplace_back(row.EscapeControl == std::string("Cancel") ? "cancel" : "help");
     }
     if (row.F1Control != nullptr) {
-        expected.push_back(row.F1Control == std::string("Cancel") ? "cancel" : "help");
+        expected.emplace_back(row.F1Control == std::string("Cancel") ? "cancel" : "help");
     }
     EXPECT_EQ(form.Log, expected);
 }
