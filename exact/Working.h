@@ -27,7 +27,7 @@ struct SourceValueTable {
     std::string Title;             // «Значение исходного числа»
     std::vector<SourceTerm> Terms; // the most significant first
     std::string Sum;               // the sum of the terms, in decimal ("12,5", "1/3")
-    std::string NotShown;          // «не показаны ещё 999 980 слагаемых»
+    std::string NotShown;          // «не показаны ещё 999980 слагаемых»
 };
 
 struct DivisionRow {
@@ -57,7 +57,7 @@ struct MultiplicationTable {
     std::string Title; // «Дробная часть: умножение на 2»
     std::vector<std::string> Columns; // «дробь», «произведение», «цифра», «дальше»
     std::vector<MultiplicationRow> Rows;
-    std::string NotShown; // «не показаны ещё 5 строк: период повторяется»
+    std::string NotShown; // «не показаны ещё 4 строки: повторение периода»
 };
 
 // The fraction as the 80-bit engine stores it, beside the exact one.
