@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # radix-convert on a large batch beside GNU bc, measured side by side in one run: 1,000,000
 # twelve-digit numbers with a six-digit fraction, from base 10 into base 16 with 10 digits after
-# the comma, read from a file and written to /dev/null; each time is the whole process. Prints
-# the median of the runs for each program, numbers per second and the ratio.
+# the comma, read from a file and written to /dev/null; each time is the whole process. Beside
+# them `awk '{print $1}'` on the same file: the floor, what reading and writing the lines costs.
+# Prints the median of the runs for each program, numbers per second, how many times faster than
+# bc, and how many times the awk floor it takes.
 # Usage: bench/batch.sh [RUNS [OTHER_CONVERTER...]]  (RUNS defaults to 5; other converters, such
 # as an older build, are timed beside the one built here)
 set -euo pipefail
@@ -43,21 +45,26 @@ median() {
 }
 run_converter() { "$1" --to 16 --precision 10 <"$work/numbers" >/dev/null; }
 run_bc() { bc <"$work/bc-input" >/dev/null; }
+run_awk() { awk '{print $1}' <"$work/numbers" >/dev/null; }
 
 for ((run = 1; run <= runs; run++)); do
     for i in "${!converters[@]}"; do
         seconds run_converter "${converters[$i]}" >>"$work/times-$i"
     done
     seconds run_bc >>"$work/times-bc"
+    seconds run_awk >>"$work/times-awk"
 done
 
 bc_median=$(median <"$work/times-bc")
-printf '%-40s %10s %14s %10s\n' program "median s" "numbers/s" "x bc"
+awk_median=$(median <"$work/times-awk")
+printf '%-40s %10s %14s %10s %10s\n' program "median s" "numbers/s" "x bc" "/ awk"
+row() {
+    awk -v name="$1" -v m="$2" -v b="$bc_median" -v a="$awk_median" -v n="$count" \
+        'BEGIN { printf "%-40s %10.3f %14.0f %10.1f %10.2f\n", name, m, n / m, b / m, m / a }'
+}
 for i in "${!converters[@]}"; do
-    m=$(median <"$work/times-$i")
-    awk -v name="${converters[$i]}" -v m="$m" -v b="$bc_median" -v n="$count" \
-        'BEGIN { printf "%-40s %10.3f %14.0f %10.1f\n", name, m, n / m, b / m }'
+    row "${converters[$i]}" "$(median <"$work/times-$i")"
 done
-awk -v m="$bc_median" -v n="$count" \
-    'BEGIN { printf "%-40s %10.3f %14.0f %10.1f\n", "bc", m, n / m, 1 }'
+row bc "$bc_median"
+row "awk '{print \$1}'" "$awk_median"
 echo "($runs runs each, interleaved; $(nproc) processors, load $(cut -d' ' -f1-3 /proc/loadavg))"

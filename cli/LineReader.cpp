@@ -23,37 +23,42 @@ std::string_view WithoutCarriageReturn(std::string_view line) {
 
 LineReader::LineReader() : buffer_(ChunkSize, '\0') {}
 
-bool LineReader::NextLine(std::string_view& line) {
+bool LineReader::NextPiece(std::string_view& piece, bool& endsLine) {
     for (;;) {
-        if (atStart_) {
-            // Decided as soon as the first bytes are known not to be a mark, so that a short first
-            // line is answered without waiting for more input.
-            const std::string_view first = std::string_view(buffer_).substr(start_, end_ - start_);
-            if (first.starts_with(ByteOrderMark)) {
-                start_ += ByteOrderMark.size();
-                atStart_ = false;
-            } else if (atEnd_ || !ByteOrderMark.starts_with(first)) {
-                atStart_ = false;
-            }
-        }
+        SkipByteOrderMark();
+        const std::string_view unread = std::string_view(buffer_).substr(start_, end_ - start_);
         if (!atStart_) {
-            const void* found = std::memchr(buffer_.data() + start_, '\n', end_ - start_);
-            if (found != nullptr) {
-                const auto lineEnd =
-                    static_cast<std::size_t>(static_cast<const char*>(found) - buffer_.data());
-                line = WithoutCarriageReturn(
-                    std::string_view(buffer_).substr(start_, lineEnd - start_));
-                start_ = lineEnd + 1;
+            // Only bytes not handed out yet are searched, so each is searched once.
+            const std::size_t lineEnd = unread.find('\n');
+            if (lineEnd != std::string_view::npos) {
+                piece = WithoutCarriageReturn(unread.substr(0, lineEnd));
+                start_ += lineEnd + 1;
+                endsLine = true;
+                inLine_ = false;
+                return true;
+            }
+            if (atEnd_) {
+                if (!problem_.empty() || (!inLine_ && unread.empty())) {
+                    return false;
+                }
+                piece = WithoutCarriageReturn(unread);
+                start_ = end_;
+                endsLine = true;
+                inLine_ = false;
+                return true;
+            }
+            // A last CR waits for the next byte: with an LF after it, it is part of the line end.
+            const std::size_t ready = unread.size() - (unread.ends_with('\r') ? 1 : 0);
+            if (ready > 0) {
+                piece = unread.substr(0, ready);
+                start_ += ready;
+                endsLine = false;
+                inLine_ = true;
                 return true;
             }
         }
         if (atEnd_) {
-            if (start_ == end_ || !problem_.empty()) {
-                return false;
-            }
-            line = WithoutCarriageReturn(std::string_view(buffer_).substr(start_, end_ - start_));
-            start_ = end_;
-            return true;
+            return false;
         }
         if (!ReadMore()) {
             atEnd_ = true;
@@ -61,8 +66,24 @@ bool LineReader::NextLine(std::string_view& line) {
     }
 }
 
+void LineReader::SkipByteOrderMark() {
+    if (!atStart_) {
+        return;
+    }
+    // Decided as soon as the first bytes are known not to be a mark, so that a short first line
+    // is answered without waiting for more input.
+    const std::string_view first = std::string_view(buffer_).substr(start_, end_ - start_);
+    if (first.starts_with(ByteOrderMark)) {
+        start_ += ByteOrderMark.size();
+        atStart_ = false;
+    } else if (atEnd_ || !ByteOrderMark.starts_with(first)) {
+        atStart_ = false;
+    }
+}
+
 bool LineReader::ReadMore() {
-    // Keep the unfinished line at the front and make room after it for at least one chunk.
+    // Keep what is not handed out yet (at most a CR or the start of a mark) at the front, and
+    // make room after it for a chunk.
     buffer_.erase(0, start_);
     end_ -= start_;
     start_ = 0;

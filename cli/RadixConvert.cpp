@@ -2,6 +2,7 @@
 #include "cli/RadixConvert.h"
 
 #include "cli/CommandLine.h"
+#include "cli/ConversionRun.h"
 #include "cli/LineReader.h"
 #include "cli/OutputBuffer.h"
 #include "engine/ConvertPipeline.h"
@@ -71,39 +72,35 @@ std::optional<std::string> SourceBaseRefusal(const engine::ConvertFields& fields
     return std::nullopt;
 }
 
-// Prints the result, or the text the window would show for the refusal; false when refused.
-bool ConvertAndPrint(const engine::ConvertFields& fields, const AnswerForms& forms,
-                     OutputBuffer& out) {
-    if (forms.Any()) {
-        const Answer answer = AnswerNumber(fields, forms);
-        if (!answer.Refusal.empty()) {
-            Report(out, answer.Refusal);
-        } else {
-            out.Write(answer.Output);
-            out.EndLine();
-            if (answer.CutByTable) {
-                Report(out, TableEndWarning());
-            }
+// The exact forms of an answer, which need the whole number: prints them, or the text of the
+// refusal; false when refused.
+bool AnswerWholeNumber(const engine::ConvertFields& fields, const AnswerForms& forms,
+                       OutputBuffer& out) {
+    const Answer answer = AnswerNumber(fields, forms);
+    if (!answer.Refusal.empty()) {
+        Report(out, answer.Refusal);
+    } else {
+        out.Write(answer.Output);
+        out.EndLine();
+        if (answer.CutByTable) {
+            Report(out, TableEndWarning());
         }
-        return !answer.Refused;
     }
-    std::string refusal;
-    try {
-        const engine::ConvertOutcome outcome = ConvertFieldTexts(fields);
-        if (outcome.Fault == engine::ConvertFault::None) {
-            out.Write(outcome.ResultText);
-            out.EndLine();
-            if (outcome.CutByTable) {
-                Report(out, TableEndWarning());
-            }
-            return true;
-        }
-        refusal = engine::FaultMessage(outcome.Fault);
-    } catch (const runtime::Exception& error) {
-        refusal = runtime::ExceptionBoxText(error.Message());
+    return !answer.Refused;
+}
+
+// Prints the result of the number taken since run.Start(), or the text the window would show
+// for its refusal; false when refused.
+bool FinishAndPrint(ConversionRun& run, OutputBuffer& out) {
+    const NumberAnswer answer = run.Finish(out);
+    if (answer.Refusal) {
+        Report(out, *answer.Refusal);
+        return false;
     }
-    Report(out, refusal);
-    return false;
+    if (answer.CutByTable) {
+        Report(out, TableEndWarning());
+    }
+    return true;
 }
 
 int ConvertAll(const ConvertRequest& request, OutputBuffer& out) {
@@ -111,26 +108,47 @@ int ConvertAll(const ConvertRequest& request, OutputBuffer& out) {
         Report(out, *refusal);
         return 1;
     }
-    bool allConverted = true;
+    // The 80-bit answer takes each number a piece at a time, so a number of any length costs a
+    // fixed amount; the exact forms gather the whole number first.
+    ConversionRun run(request.Fields);
+    const bool whole = request.Forms.Any();
     engine::ConvertFields fields = request.Fields;
-    // False once the output is lost: converting more would only be thrown away.
-    auto convert = [&](std::string_view number) {
-        fields.Number.assign(number);
-        allConverted = ConvertAndPrint(fields, request.Forms, out) && allConverted;
-        return !out.Failed();
+    auto take = [&](std::string_view piece) {
+        if (whole) {
+            fields.Number.append(piece);
+        } else {
+            run.Take(piece);
+        }
     };
+    auto answer = [&] {
+        const bool converted =
+            whole ? AnswerWholeNumber(fields, request.Forms, out) : FinishAndPrint(run, out);
+        fields.Number.clear();
+        run.Start();
+        return converted;
+    };
+    bool allConverted = true;
     if (!request.Numbers.empty()) {
         for (const std::string& number : request.Numbers) {
-            if (!convert(number)) {
+            take(number);
+            allConverted = answer() && allConverted;
+            // Once the output is lost, converting more would only be thrown away.
+            if (out.Failed()) {
                 break;
             }
         }
         return allConverted ? 0 : 1;
     }
     LineReader reader;
-    std::string_view line;
-    while (reader.NextLine(line)) {
-        if (!convert(line)) {
+    std::string_view piece;
+    bool endsLine = false;
+    while (reader.NextPiece(piece, endsLine)) {
+        take(piece);
+        if (!endsLine) {
+            continue;
+        }
+        allConverted = answer() && allConverted;
+        if (out.Failed()) {
             return 1;
         }
     }

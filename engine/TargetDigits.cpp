@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace radix::engine {
 
@@ -21,19 +22,48 @@ DigitPiece DigitText(std::int64_t value) {
     return piece;
 }
 
-std::int32_t ConvertIntegerPart(DigitCells& cells, std::int64_t integerValue,
-                                std::int32_t targetBase) {
-    const std::int64_t base = targetBase;
-    // The digit values, least significant first; at most 63 before the last (base 2).
-    std::array<std::int64_t, 64> digits;
-    std::int64_t v = integerValue;
+namespace {
+
+// Base is a std::int64_t, or a std::integral_constant when the base is known when compiling: then
+// the division costs a multiplication or a shift instead of a division instruction, and the
+// integer part of every number of a batch comes through here.
+template <typename Base>
+std::int32_t DigitValuesInBase(std::int64_t v, Base base, std::array<std::int64_t, 64>& digits) {
     std::int32_t count = 0;
     while (v >= base) {
         digits[static_cast<std::size_t>(count++)] = v % base;
         v /= base;
     }
-    // A negative value skips the loop and lands here whole, as its signed decimal text.
     digits[static_cast<std::size_t>(count++)] = v;
+    return count;
+}
+
+// The bases 2 to 16 that the checks let through, each with its own constant divisor.
+template <std::int64_t... Offsets>
+std::int32_t DigitValuesInCheckedBase(std::int64_t v, std::int64_t base,
+                                      std::array<std::int64_t, 64>& digits,
+                                      std::integer_sequence<std::int64_t, Offsets...>) {
+    std::int32_t count = 0;
+    const bool known = ((base == Offsets + 2 &&
+                         (count = DigitValuesInBase(
+                              v, std::integral_constant<std::int64_t, Offsets + 2>(), digits),
+                          true)) ||
+                        ...);
+    return known ? count : DigitValuesInBase(v, base, digits);
+}
+
+} // namespace
+
+std::int32_t IntegerDigitValues(std::int64_t integerValue, std::int32_t targetBase,
+                                std::array<std::int64_t, 64>& digits) {
+    return DigitValuesInCheckedBase(integerValue, targetBase, digits,
+                                    std::make_integer_sequence<std::int64_t, 15>());
+}
+
+std::int32_t ConvertIntegerPart(DigitCells& cells, std::int64_t integerValue,
+                                std::int32_t targetBase) {
+    std::array<std::int64_t, 64> digits;
+    const std::int32_t count = IntegerDigitValues(integerValue, targetBase, digits);
     // Written in reverse, so the cells hold the most significant digit first.
     for (std::int32_t i = 1; i <= count; ++i) {
         WriteDigitText(cells[i], digits[static_cast<std::size_t>(count - i)]);
@@ -50,21 +80,12 @@ std::int32_t ConvertFractionPart(DigitCells& cells, std::int32_t digitCount,
 FractionDigits WriteFractionDigits(DigitCells& cells, std::int32_t digitCount,
                                    runtime::Extended fractionValue, std::int32_t targetBase,
                                    std::int32_t precision) {
-    const runtime::Extended base = runtime::Extended::FromInt64(targetBase);
-    // Never more digits than the table has cells left, whatever the precision asks.
-    const std::int32_t room = DigitCells::LastIndex - digitCount;
-    const std::int32_t limit = std::min(precision, room);
-    runtime::Extended x = fractionValue;
-    std::int32_t i = 1;
-    while (!x.IsZero() && i <= limit) {
-        // Digit and remaining fraction both come from the one rounded product.
-        x = x * base;
-        const std::int64_t digit = x.Trunc();
-        WriteDigitText(cells[digitCount + i], digit);
-        x = x.Frac();
-        ++i;
-    }
-    return {digitCount + i - 1, !x.IsZero() && limit < precision};
+    const std::int32_t limit = FractionDigitRoom(digitCount, precision);
+    std::int32_t i = digitCount;
+    const FractionDigitCount written =
+        ForEachFractionDigit(fractionValue, targetBase, limit,
+                             [&](std::int64_t digit) { WriteDigitText(cells[++i], digit); });
+    return {digitCount + written.Written, written.FractionLeft && limit < precision};
 }
 
 std::string JoinDigitCells(const DigitCells& cells, std::int32_t digitCount) {

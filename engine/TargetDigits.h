@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -65,10 +66,83 @@ DigitPiece DigitText(std::int64_t value);
 // The same text written straight into a cell.
 void WriteDigitText(DigitPiece& cell, std::int64_t value);
 
+// The digit values of integerValue in targetBase, least significant first; returns their number
+// (at least 1). A negative value skips the division and is its own one digit.
+std::int32_t IntegerDigitValues(std::int64_t integerValue, std::int32_t targetBase,
+                                std::array<std::int64_t, 64>& digits);
+
 // Writes the digits of integerValue in targetBase into cells 1 to n, most significant first;
 // returns n (at least 1).
 std::int32_t ConvertIntegerPart(DigitCells& cells, std::int64_t integerValue,
                                 std::int32_t targetBase);
+
+// How many fraction digits may follow the comma in cell digitCount: precision, but never more than
+// the table has cells left.
+inline std::int32_t FractionDigitRoom(std::int32_t digitCount, std::int32_t precision) {
+    return std::min(precision, DigitCells::LastIndex - digitCount);
+}
+
+struct FractionDigitCount {
+    std::int32_t Written = 0;
+    bool FractionLeft = false; // the limit ended the digits before the fraction reached zero
+};
+
+// The digit loop below for a base of 2^bitsPerDigit (2, 4, 8 or 16) and a positive normal fraction
+// x = significand * 2^(exponent - 63) below 1, the usual case, in integer operations: then each
+// product by the base only adds to the exponent, the truncation and the fractional part are exact
+// too, and the rest stays a normal number, so the digits are the significand's bits taken
+// bitsPerDigit at a time, the same digits as the general loop gives.
+template <typename WriteDigit>
+FractionDigitCount ForEachBinaryFractionDigit(std::uint64_t significand, std::int32_t exponent,
+                                              int bitsPerDigit, std::int32_t limit,
+                                              WriteDigit& write) {
+    std::int32_t written = 0;
+    while (written < limit) {
+        ++written;
+        exponent += bitsPerDigit;
+        if (exponent < 0) {
+            write(std::int64_t{0});
+            continue;
+        }
+        // The whole part has at most bitsPerDigit bits, and the rest moves to the top.
+        write(static_cast<std::int64_t>(significand >> (63 - exponent)));
+        const std::uint64_t rest = significand << (exponent + 1);
+        if (rest == 0) {
+            return {written, false};
+        }
+        const int shift = std::countl_zero(rest);
+        significand = rest << shift;
+        exponent = -1 - shift;
+    }
+    return {written, true};
+}
+
+// Hands each fraction digit of fractionValue in targetBase, at most limit of them, cut, not
+// rounded, to write, stopping early when the fraction is exactly zero.
+template <typename WriteDigit>
+FractionDigitCount ForEachFractionDigit(runtime::Extended fractionValue, std::int32_t targetBase,
+                                        std::int32_t limit, WriteDigit&& write) {
+    const bool powerOfTwo =
+        targetBase >= 2 && std::has_single_bit(static_cast<std::uint32_t>(targetBase));
+    if (powerOfTwo && fractionValue.IsNormal() && !fractionValue.Negative() &&
+        fractionValue.Exponent() < 0) {
+        return ForEachBinaryFractionDigit(fractionValue.Significand(), fractionValue.Exponent(),
+                                          std::countr_zero(static_cast<std::uint32_t>(targetBase)),
+                                          limit, write);
+    }
+    const runtime::Extended base = runtime::Extended::FromInt64(targetBase);
+    runtime::Extended x = fractionValue;
+    std::int32_t written = 0;
+    while (!x.IsZero() && written < limit) {
+        // Digit and remaining fraction both come from the one rounded product.
+        x = x * base;
+        const std::int64_t digit = x.Trunc();
+        write(digit);
+        x = x.Frac();
+        ++written;
+    }
+    return {written, !x.IsZero()};
+}
 
 // Writes at most precision fraction digits after cell digitCount, cut, not rounded, stopping
 // early when the fraction is exactly zero or the table is full; returns the new piece count.

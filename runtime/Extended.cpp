@@ -6,6 +6,7 @@
 #include "runtime/detail/WideUnsigned.h"
 
 #include <bit>
+#include <optional>
 
 namespace radix::runtime {
 
@@ -67,11 +68,11 @@ Extended Zero(bool negative) {
     return Extended::FromBits(negative, 0, 0);
 }
 
-// NaNs and refused encodings among two operands. Returns true with the result in result when the
-// operation is settled. A refused encoding or a signaling NaN is an invalid operation; of two
-// quiet NaNs the one with the larger significand wins, the positive one on a tie.
-bool SettleNaNs(const Unpacked& a, const Unpacked& b, Extended aBits, Extended bBits,
-                Extended& result) {
+// NaNs and refused encodings among two operands: the result when they settle the operation. A
+// refused encoding or a signaling NaN is an invalid operation; of two quiet NaNs the one with the
+// larger significand wins, the positive one on a tie.
+std::optional<Extended> SettleNaNs(const Unpacked& a, const Unpacked& b, Extended aBits,
+                                   Extended bBits) {
     if (a.Kind == ValueKind::Unsupported || b.Kind == ValueKind::Unsupported ||
         a.Kind == ValueKind::SignalingNaN || b.Kind == ValueKind::SignalingNaN) {
         RaiseInvalid();
@@ -79,62 +80,29 @@ bool SettleNaNs(const Unpacked& a, const Unpacked& b, Extended aBits, Extended b
     const bool aNaN = a.Kind == ValueKind::QuietNaN;
     const bool bNaN = b.Kind == ValueKind::QuietNaN;
     if (!aNaN && !bNaN) {
-        return false;
+        return std::nullopt;
     }
     if (aNaN && bNaN) {
         if (a.Significand != b.Significand) {
-            result = a.Significand > b.Significand ? aBits : bBits;
-        } else {
-            result = a.Negative ? bBits : aBits;
+            return a.Significand > b.Significand ? aBits : bBits;
         }
-    } else {
-        result = aNaN ? aBits : bBits;
+        return a.Negative ? bBits : aBits;
     }
-    return true;
+    return aNaN ? aBits : bBits;
 }
 
-// a + b for finite nonzero operands (b already carries the sign it takes in the sum).
-Extended AddFinite(Unpacked a, Unpacked b) {
-    if (a.Exponent < b.Exponent || (a.Exponent == b.Exponent && a.Significand < b.Significand)) {
-        const Unpacked larger = b;
-        b = a;
-        a = larger;
-    }
-    std::uint64_t high = a.Significand, low = 0;
-    std::uint64_t otherHigh = b.Significand, otherLow = 0;
-    ShiftRightSticky(otherHigh, otherLow, a.Exponent - b.Exponent);
-    std::int32_t exponent = a.Exponent;
-    if (a.Negative == b.Negative) {
-        low += otherLow;
-        const std::uint64_t sumHigh = high + otherHigh;
-        const std::uint64_t withCarry = sumHigh + (low < otherLow ? 1u : 0u);
-        const bool carry = sumHigh < high || withCarry < sumHigh;
-        high = withCarry;
-        if (carry) {
-            ShiftRightSticky(high, low, 1);
-            high |= IntegerBit;
-            ++exponent;
-        }
-        return RoundAndPack(a.Negative, exponent, high, low);
-    }
-    const std::uint64_t borrow = low < otherLow ? 1u : 0u;
-    low -= otherLow;
-    high -= otherHigh + borrow;
-    if (high == 0 && low == 0) {
-        return Zero(false); // exact cancellation gives +0 when rounding to nearest
-    }
-    if (high == 0) {
-        high = low;
-        low = 0;
-        exponent -= 64;
-    }
-    const int shift = std::countl_zero(high);
-    if (shift != 0) {
-        high = (high << shift) | (low >> (64 - shift));
-        low <<= shift;
-        exponent -= shift;
-    }
-    return RoundAndPack(a.Negative, exponent, high, low);
+// The opening of every operation on two operands: both taken apart, and the result when NaNs or
+// refused encodings already settle it.
+struct Operands {
+    Unpacked A;
+    Unpacked B;
+    std::optional<Extended> Settled;
+};
+
+Operands UnpackOperands(Extended aBits, Extended bBits) {
+    const Unpacked a = Unpack(aBits);
+    const Unpacked b = Unpack(bBits);
+    return {a, b, SettleNaNs(a, b, aBits, bBits)};
 }
 
 // The quotient of two finite nonzero values with normalised significands a and b whose unbiased
@@ -162,12 +130,10 @@ Extended DivideFinite(bool negative, std::int32_t exponentDifference, std::uint6
     return RoundAndPack(negative, exponent, quotient, low);
 }
 
-Extended Add(Extended aBits, Extended bBits, bool negateB) {
-    Unpacked a = Unpack(aBits);
-    Unpacked b = Unpack(bBits);
-    Extended result;
-    if (SettleNaNs(a, b, aBits, bBits, result)) {
-        return result;
+Extended AddAny(Extended aBits, Extended bBits, bool negateB) {
+    auto [a, b, settled] = UnpackOperands(aBits, bBits);
+    if (settled) {
+        return *settled;
     }
     b.Negative = b.Negative != negateB;
     if (a.Kind == ValueKind::Infinity || b.Kind == ValueKind::Infinity) {
@@ -186,12 +152,21 @@ Extended Add(Extended aBits, Extended bBits, bool negateB) {
     if (b.Kind == ValueKind::Zero) {
         return RoundAndPack(a.Negative, a.Exponent, a.Significand, 0);
     }
-    return AddFinite(a, b);
+    return AddFinite({a.Negative, a.Exponent, a.Significand},
+                     {b.Negative, b.Exponent, b.Significand});
 }
 
 } // namespace
 
 namespace detail {
+
+Extended AddOther(Extended a, Extended b) {
+    return AddAny(a, b, false);
+}
+
+Extended SubtractOther(Extended a, Extended b) {
+    return AddAny(a, b, true);
+}
 
 std::int64_t TruncOther(Extended value) {
     const Unpacked x = Unpack(value);
@@ -221,11 +196,9 @@ Extended FracOther(Extended value) {
 }
 
 Extended MultiplyOther(Extended aBits, Extended bBits) {
-    const Unpacked a = Unpack(aBits);
-    const Unpacked b = Unpack(bBits);
-    Extended result;
-    if (SettleNaNs(a, b, aBits, bBits, result)) {
-        return result;
+    const auto [a, b, settled] = UnpackOperands(aBits, bBits);
+    if (settled) {
+        return *settled;
     }
     const bool negative = a.Negative != b.Negative;
     if (a.Kind == ValueKind::Infinity || b.Kind == ValueKind::Infinity) {
@@ -249,20 +222,10 @@ Extended Extended::FromInt64(std::int64_t value) {
     return PackExact(negative, 63, magnitude);
 }
 
-Extended operator+(Extended a, Extended b) {
-    return Add(a, b, false);
-}
-
-Extended operator-(Extended a, Extended b) {
-    return Add(a, b, true);
-}
-
 Extended operator/(Extended aBits, Extended bBits) {
-    const Unpacked a = Unpack(aBits);
-    const Unpacked b = Unpack(bBits);
-    Extended result;
-    if (SettleNaNs(a, b, aBits, bBits, result)) {
-        return result;
+    const auto [a, b, settled] = UnpackOperands(aBits, bBits);
+    if (settled) {
+        return *settled;
     }
     const bool negative = a.Negative != b.Negative;
     if (a.Kind == ValueKind::Infinity) {

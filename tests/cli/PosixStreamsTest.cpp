@@ -266,4 +266,77 @@ TEST(RadixConvert, AnOutputThatDoesNotBlockGetsEveryAnswer) {
     EXPECT_EQ(result.Err, "");
 }
 
+TEST(RadixConvert, ALineOfAnyLengthTakesAFixedAmountOfMemory) {
+    // 200 MB in one line, made by the shell as the converter reads it: a whole line held at once
+    // would take at least that much. The answers are known by hand: the leading zeros add
+    // nothing; the weight of a fraction digit underflows to zero after some 5,000 places, so the
+    // sum is within 1e-18 of 1/3; a second separator anywhere refuses the number.
+    const char* const zeros = "head -c 200000000 /dev/zero | tr '\\0' 0";
+    const char* const threes = "head -c 200000000 /dev/zero | tr '\\0' 3";
+    const struct {
+        const char* Name;
+        std::string Input;
+        std::vector<std::string> Arguments;
+        int ExitStatus;
+        std::string Out;
+        std::string Err;
+    } cases[] = {
+        {"leading zeros", std::string(zeros) + "; echo FF", {"--from", "16"}, 0, "255\n", ""},
+        {"a fraction",
+         std::string("printf 0,; ") + threes + "; echo",
+         {"--precision", "5"},
+         0,
+         "0,33333\n",
+         ""},
+        {"a second separator at its end",
+         std::string("printf 0,; ") + threes + "; echo ,",
+         {},
+         1,
+         "",
+         "radix-convert: Вы ввели некорректное число!\n"},
+    };
+    constexpr long LineKilobytes = 200000000 / 1024;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const ChildResult result =
+            RunThroughShell("{ " + c.Input + "; } | exec \"$0\" \"$@\"", c.Arguments);
+        EXPECT_EQ(result.ExitStatus, c.ExitStatus);
+        EXPECT_EQ(result.Out, c.Out);
+        EXPECT_EQ(result.Err, c.Err);
+        EXPECT_GT(result.PeakKilobytes, 0);
+        EXPECT_LT(result.PeakKilobytes, LineKilobytes / 2);
+    }
+}
+
+TEST(RadixConvert, ALineEndCanArriveInTheNextRead) {
+    // Each piece is sent only once the converter waits for more, so it reads them one by one: a
+    // CR is part of the line end only when an LF follows it, whichever read brings the LF.
+    const struct {
+        const char* Name;
+        std::vector<std::string> Pieces;
+        std::string Out;
+        std::string Err;
+    } cases[] = {
+        {"CR, then LF", {"5\r", "\n6\n"}, "101\n110\n", ""},
+        {"CR, then a digit",
+         {"5\r", "1\n6\n"},
+         "110\n",
+         "radix-convert: Вы ввели некорректное число!\n"},
+        {"a number in three reads", {"1", "0", "1\n"}, "1100101\n", ""},
+        {"a separator between reads", {"0", ",", "5\n"}, "0,1\n", ""},
+        {"a final CR at the end of the input", {"5", "\r"}, "101\n", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        RunningChild converter(RADIX_CONVERT_PATH, {"--to", "2", "--precision", "3"});
+        for (const std::string& piece : c.Pieces) {
+            converter.Send(piece);
+            ASSERT_TRUE(converter.AwaitWaitingForInput()) << "after " << piece;
+        }
+        const ChildResult result = converter.Finish();
+        EXPECT_EQ(result.Out, c.Out);
+        EXPECT_EQ(result.Err, c.Err);
+    }
+}
+
 } // namespace

@@ -10,6 +10,7 @@
 #include <spawn.h>
 #include <stdexcept>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <thread>
@@ -266,7 +267,9 @@ ChildResult RunningChild::Finish(const std::string& input) {
     while (Exchange(-1, input, &fed)) {
     }
     int status = 0;
-    waitpid(pid_, &status, 0);
+    rusage usage{};
+    wait4(pid_, &status, 0, &usage);
     pid_ = -1;
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, std::move(out_), std::move(err_)};
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, std::move(out_), std::move(err_),
+            usage.ru_maxrss};
 }
