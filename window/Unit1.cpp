@@ -270,6 +270,8 @@ void TForm1::Edit5KeyPress(TObject*, char& Key) {
 }
 
 void TForm1::Button17Click(TObject*) {
+    // Until this conversion gives a result there is none to explain.
+    WorkingWindow.Forget();
     ConvertFields fields;
     for (const ConvertedField& field : ConvertedFields) {
         fields.*field.Text = (this->*field.Edit)->Text();
@@ -286,6 +288,7 @@ void TForm1::Button17Click(TObject*) {
         // Emptied, then filled: the result is joined onto an empty field, as designed.
         Edit5->SetText("");
         Edit5->SetText(outcome.ResultText);
+        WorkingWindow.Converted(fields, outcome.ResultText);
     } else {
         MessageDlg(FaultMessage(outcome.Fault), mtError, {mbOK}, 0);
         (this->*FieldAtFault(outcome.Fault))->SetFocus();
@@ -303,8 +306,13 @@ void TForm1::Button21Click(TObject*) {
         key->SetEnabled(true);
     }
     Edit5->SetEnabled(false);
+    WorkingWindow.Forget();
 }
 
 void TForm1::Label10Click(TObject*) {
     MessageDlg(CreditsText, mtInformation, {mbOK}, 0);
+}
+
+void TForm1::Label11Click(TObject*) {
+    WorkingWindow.Open();
 }

@@ -4,6 +4,7 @@
 
 #include "toolkit/Controls.h"
 #include "toolkit/Form.h"
+#include "window/WorkingWindow.h"
 
 #include <cstdint>
 
@@ -54,6 +55,8 @@ public:
     TLabel* Label9 = nullptr;
     TButton* Button21 = nullptr;
     TLabel* Label10 = nullptr;
+    // Beside the result field: opens the working of the last conversion (so does F1).
+    TLabel* Label11 = nullptr;
 
     // The keypad keys.
     void Button1Click(TObject* Sender);
@@ -90,6 +93,10 @@ public:
     void Button17Click(TObject* Sender);
     void Button21Click(TObject* Sender);
     void Label10Click(TObject* Sender);
+    void Label11Click(TObject* Sender);
+
+    // The working of the last conversion and its window.
+    TWorkingWindow WorkingWindow{*this};
 };
 
 extern TForm1* Form1;

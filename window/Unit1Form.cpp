@@ -35,7 +35,7 @@ const char* const BaseRangeCaption = "Может быть от 2 до 16";
 // tells of the control ({name, description}; the caption when left out)}, then the handlers.
 // Labels size themselves to their captions; the sizes here are the designed ones.
 // clang-format off
-const std::array<TControlDescription<TForm1>, 36> Controls = {{
+const std::array<TControlDescription<TForm1>, 37> Controls = {{
     Label{&TForm1::Label1, {"Label1", {352, 32, 193, 16}, "Вводите числа с клавиатуры ", Font13, On, NoTabOrder}},
     Label{&TForm1::Label2, {"Label2", {56, 32, 247, 13}, Label2Caption, FormFont, On, NoTabOrder}},
     Label{&TForm1::Label3, {"Label3", {40, 152, 272, 13}, Label3Caption, FormFont, On, NoTabOrder}},
@@ -72,6 +72,7 @@ const std::array<TControlDescription<TForm1>, 36> Controls = {{
     Button{&TForm1::Button19, {"Button19", {424, 80, 41, 41}, "C", FormFont, On, 23, {"очистить поле"}}, {.OnClick = &TForm1::Button19Click}},
     Button{&TForm1::Button20, {"Button20", {488, 224, 41, 41}, ",", Font20Bold, Off, 24, {"запятая"}}, {.OnClick = &TForm1::Button20Click}},
     Button{&TForm1::Button21, {"Button21", {488, 392, 113, 41}, "Очистить форму", FormFont, On, 25, {"очистить форму"}}, {.OnClick = &TForm1::Button21Click}},
+    Label{&TForm1::Label11, {"Label11", {360, 382, 90, 13}, "Ход перевода (F1)", FormFont, On, NoTabOrder, {"ход перевода", "Показывает, как получен результат, по шагам"}}, {.OnClick = &TForm1::Label11Click}},
 }};
 // clang-format on
 
@@ -84,6 +85,7 @@ const TFormDescription<TForm1> Description{
         .ActiveControl = "Edit2",
         .PixelsPerInch = 96,
         .TextHeight = 13,
+        .HelpControl = "Label11",
     },
     Controls,
 };

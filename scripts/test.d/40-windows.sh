@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The 32-bit Windows programs, cross-built with mingw-w64, and their tests under wine: the engine
 # and runtime tests and the scenarios of radix.exe headless (wine's null graphics driver), then
-# screenshots of the window under Xvfb, build/windows/radix-window.bmp and, on a screen of 144 dpi
-# (150 %), build/windows/radix-window-144dpi.bmp.
+# screenshots of the window under Xvfb, build/windows/radix-window.bmp with its working window
+# build/windows/radix-working.bmp and, on a screen of 144 dpi (150 %),
+# build/windows/radix-window-144dpi.bmp.
 set -euo pipefail
 scripts/install-deps.sh build windows wine
 cmake --preset windows >/dev/null
@@ -29,8 +30,8 @@ fi
 
 wineserver -k
 wineserver -w
-bash tests/win32/screenshot.sh "$WINEPREFIX" build/windows/tests/win32/windows_program_screenshot.exe \
-    build/windows/radix-window.bmp
+RADIX_WORKING_SHOT=build/windows/radix-working.bmp bash tests/win32/screenshot.sh "$WINEPREFIX" \
+    build/windows/tests/win32/windows_program_screenshot.exe build/windows/radix-window.bmp
 # The screen of a laptop at 150 %.
 RADIX_SCREEN_SIZE=1920x1080 bash tests/win32/screenshot.sh "$WINEPREFIX" \
     build/windows/tests/win32/windows_program_screenshot.exe build/windows/radix-window-144dpi.bmp 144

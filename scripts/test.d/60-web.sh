@@ -27,7 +27,8 @@ cmake --build --preset web -j "$RADIX_JOBS"
 ls build/web/page-desktop.png build/web/page-phone.png build/web/page-firefox.png \
    build/web/page-chromium-converted.png build/web/page-firefox-converted.png \
    build/web/page-phone-{320,360,412,landscape}.png build/web/page-zoom-200.png \
-   build/web/page-firefox-phone-360.png build/web/page-firefox-zoom-200.png
+   build/web/page-firefox-phone-360.png build/web/page-firefox-zoom-200.png \
+   build/web/page-working-chromium.png build/web/page-working-firefox.png
 
 # The CLI tests are a native program that starts the converter under test.
 cmake -S . -B build/web-cli -G Ninja -DCMAKE_BUILD_TYPE=Release -DRADIX_BUILD_WINDOW=OFF \

@@ -53,6 +53,7 @@ const Spoken Expected[] = {
     {"Button17", QAccessible::Button, "перевести"},
     {"Button21", QAccessible::Button, "очистить форму"},
     {"Label10", QAccessible::Button, "о программе"},
+    {"Label11", QAccessible::Button, "ход перевода"},
     {"Label1", QAccessible::StaticText, "Вводите числа с клавиатуры "},
     {"Label2", QAccessible::StaticText, "Основание системы счисления исходного числа"},
     {"Label3", QAccessible::StaticText, "Основание системы счисления переведенного числа"},
@@ -109,7 +110,8 @@ TEST_F(WindowTest, NoTwoControlsThatActShareAName) {
             names.insert(node->text(QAccessible::Name));
         }
     }
-    EXPECT_EQ(names.size(), 27u); // five fields, twenty-one buttons and the signature
+    // Five fields, twenty-one buttons, the signature and the way to the working.
+    EXPECT_EQ(names.size(), 28u);
     for (const QString& name : names) {
         EXPECT_EQ(names.count(name), 1u) << name.toStdString();
     }

@@ -88,6 +88,7 @@ const DesignedControl Designed[] = {
     {"Label8", 112, 48, 115, 13, "Может быть от 2 до 16", 11, false, true},
     {"Label9", 112, 168, 115, 13, "Может быть от 2 до 16", 11, false, true},
     {"Label10", 584, 456, 28, 13, nullptr, 11, false, true},
+    {"Label11", 360, 382, 90, 13, "Ход перевода (F1)", 11, false, true},
     {"Edit1", 32, 120, 305, 28, "", 16, false, true},
     {"Button1", 424, 128, 41, 41, "1", 11, false, true},
     {"Button2", 488, 128, 41, 41, "2", 11, false, true},

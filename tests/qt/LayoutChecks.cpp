@@ -18,7 +18,7 @@ void ExpectNoOverlapAndNoCutCaption(const QWidget& window) {
             controls.push_back(widget);
         }
     }
-    ASSERT_EQ(controls.size(), 36u);
+    ASSERT_EQ(controls.size(), 37u);
     for (std::size_t first = 0; first < controls.size(); ++first) {
         const QWidget& a = *controls[first];
         const std::string name = dynamic_cast<const TControl&>(a).Name();

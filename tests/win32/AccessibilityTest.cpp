@@ -1,6 +1,7 @@
 // What a screen reader reads of radix.exe through Microsoft Active Accessibility, asked from
 // another process as one asks: AccessibleObjectFromWindow on each control's window.
 
+#include "tests/win32/AccessibleAnswers.h"
 #include "tests/win32/RadixProcess.h"
 
 #include <gtest/gtest.h>
@@ -18,20 +19,6 @@ struct Told {
     std::wstring Value;
     bool Answered;
 };
-
-VARIANT Self() {
-    VARIANT self;
-    VariantInit(&self);
-    self.vt = VT_I4;
-    self.lVal = CHILDID_SELF;
-    return self;
-}
-
-std::wstring Taken(BSTR text) {
-    std::wstring taken = text != nullptr ? std::wstring(text, SysStringLen(text)) : L"";
-    SysFreeString(text);
-    return taken;
-}
 
 Told Ask(HWND window) {
     Told told{L"", 0, 0, L"", false};

@@ -15,7 +15,7 @@ namespace {
 const std::wstring WindowCaption = L"Перевод из одной системы счисления в другую";
 
 // Every control as the form description gives it: class, place, size, font height and weight.
-constexpr std::array<DesignedControl, 36> Designed{{
+constexpr std::array<DesignedControl, 37> Designed{{
     {"Label1", L"Static", 352, 32, 193, 16, 13, false},
     {"Label2", L"Static", 56, 32, 247, 13, 11, false},
     {"Label3", L"Static", 40, 152, 272, 13, 11, false},
@@ -52,6 +52,7 @@ constexpr std::array<DesignedControl, 36> Designed{{
     {"Button20", L"Button", 488, 224, 41, 41, 20, true},
     {"Button21", L"Button", 488, 392, 113, 41, 11, false},
     {"Label10", L"Static", 584, 456, 28, 13, 11, false},
+    {"Label11", L"Static", 360, 382, 90, 13, 11, false},
 }};
 
 std::wstring ClassOf(HWND window) {
@@ -430,6 +431,24 @@ void RadixProcess::PressOk() const {
         throw std::runtime_error("no box to answer");
     }
     PostMessageW(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
+}
+
+HWND RadixProcess::ShownWindow(const std::wstring& caption) const {
+    for (HWND window : ThreadWindows(process_.dwThreadId)) {
+        if (window != window_ && IsWindowVisible(window) && WindowTextOf(window) == caption) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
+HWND RadixProcess::ChildOfClass(HWND window, const wchar_t* className) const {
+    for (HWND child : Children(window)) {
+        if (_wcsicmp(ClassOf(child).c_str(), className) == 0) {
+            return child;
+        }
+    }
+    return nullptr;
 }
 
 std::optional<DWORD> RadixProcess::Close() {

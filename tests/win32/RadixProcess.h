@@ -85,6 +85,11 @@ public:
     // character.
     bool TipShown() const;
 
+    // Another visible window of the program with this caption, or null.
+    HWND ShownWindow(const std::wstring& caption) const;
+    // The first child window of a class, or null.
+    HWND ChildOfClass(HWND window, const wchar_t* className) const;
+
     // The box that the program shows, if any.
     std::optional<BoxSeen> OpenBox() const;
     void PressOk() const;

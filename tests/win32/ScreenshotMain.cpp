@@ -1,6 +1,7 @@
 // Starts radix.exe on a real display, captures its window from the screen as it is drawn, and
 // writes the picture as a 24-bit BMP file; then closes the program, which must exit with 0.
-// Usage: windows_program_screenshot OUTPUT.bmp
+// With a second file, also the working window after 12,5 from 10 to 2 with 4 digits, opened by F1.
+// Usage: windows_program_screenshot OUTPUT.bmp [WORKING.bmp]
 
 #include "tests/win32/RadixProcess.h"
 
@@ -8,6 +9,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -69,11 +71,47 @@ bool WriteBmp(const char* path, const std::vector<std::uint8_t>& pixels, int wid
     return static_cast<bool>(out);
 }
 
+bool CaptureWindow(HWND window, const char* path) {
+    RECT area;
+    GetWindowRect(window, &area);
+    const int width = area.right - area.left;
+    const int height = area.bottom - area.top;
+    if (!WriteBmp(path, CapturePixels(area, width, height), width, height)) {
+        std::cerr << "cannot write " << path << '\n';
+        return false;
+    }
+    std::cout << "window " << width << "x" << height << " at " << area.left << "," << area.top
+              << " written to " << path << '\n';
+    return true;
+}
+
+// Converts 12,5 from 10 to 2 with 4 digits, opens the working by F1 and captures it.
+bool CaptureWorking(const RadixProcess& radix, const char* path) {
+    for (auto [field, text] : {std::pair{"Edit2", L"10"}, std::pair{"Edit1", L"12,5"},
+                               std::pair{"Edit3", L"2"}, std::pair{"Edit4", L"4"}}) {
+        radix.Click(field);
+        radix.Type(field, text);
+    }
+    radix.Click("Button17");
+    if (!Eventually([&] { return radix.Text("Edit5") == L"1100,1"; })) {
+        std::cerr << "the conversion gave no 1100,1\n";
+        return false;
+    }
+    radix.PressKey(VK_F1);
+    HWND working = nullptr;
+    if (!Eventually([&] { return (working = radix.ShownWindow(L"Ход перевода")) != nullptr; })) {
+        std::cerr << "F1 opened no working window\n";
+        return false;
+    }
+    Sleep(1000);
+    return CaptureWindow(working, path);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: windows_program_screenshot OUTPUT.bmp\n";
+    if (argc != 2 && argc != 3) {
+        std::cerr << "usage: windows_program_screenshot OUTPUT.bmp [WORKING.bmp]\n";
         return 2;
     }
     try {
@@ -82,16 +120,10 @@ int main(int argc, char** argv) {
         // Time to be drawn once: the focus is in Edit2 when the start-up is over.
         Eventually([&] { return radix.FocusedControl() == "Edit2"; });
         Sleep(1000);
-        RECT area;
-        GetWindowRect(radix.Window(), &area);
-        const int width = area.right - area.left;
-        const int height = area.bottom - area.top;
-        if (!WriteBmp(argv[1], CapturePixels(area, width, height), width, height)) {
-            std::cerr << "cannot write " << argv[1] << '\n';
+        if (!CaptureWindow(radix.Window(), argv[1]) ||
+            (argc == 3 && !CaptureWorking(radix, argv[2]))) {
             return 1;
         }
-        std::cout << "window " << width << "x" << height << " at " << area.left << "," << area.top
-                  << " written to " << argv[1] << '\n';
         if (radix.Close() != std::optional<DWORD>(0)) {
             std::cerr << "the program did not exit with 0\n";
             return 1;

@@ -3,6 +3,7 @@
 # prefix its null driver back afterwards.
 # Usage: tests/win32/screenshot.sh PREFIX SCREENSHOT_PROGRAM OUTPUT.bmp [DPI]
 # With a DPI, the screen has that density (wine's LogPixels), removed again afterwards.
+# RADIX_WORKING_SHOT, when set, is where the program also saves its working window.
 # RADIX_SCREEN_SIZE (WIDTHxHEIGHT, 1024x768 unless set) is the size of the screen: a window that
 # reaches beyond it is captured black.
 set -euo pipefail
@@ -37,5 +38,5 @@ bash "$wine_prefix" "$prefix" x11
 if [ -n "$density" ]; then
     bash "$here/at-density.sh" "$density" "$program" "$output"
 else
-    wine "$program" "$output"
+    wine "$program" "$output" ${RADIX_WORKING_SHOT:+"$RADIX_WORKING_SHOT"}
 fi
