@@ -5,9 +5,11 @@
 set -euo pipefail
 scripts/install-deps.sh build test web web-test
 command -v npm >/dev/null || scripts/install-deps.sh npm
-# The browser drivers from npm; playwright-core 1.66 needs Node 20, Debian's own Node is 18.
+# The browser drivers from npm; playwright-core 1.66 needs Node 20. Debian's own Node is 18, whose
+# last is 1.61: 1.49 evaluated a waited-for condition from text each time it looked again, which
+# the page's policy refuses.
 playwright="playwright-core@1.66.1"
-[ "$(node -p 'process.versions.node.split(".")[0]')" -ge 20 ] || playwright="playwright-core@1.49.1"
+[ "$(node -p 'process.versions.node.split(".")[0]')" -ge 20 ] || playwright="playwright-core@1.61.1"
 drivers=$PWD/build/web/npm
 mkdir -p "$drivers"
 # Its cache in the build folder; the user's own npm settings (a proxy, a registry) still hold.
