@@ -40,15 +40,44 @@ def actions(node):
     return {action.getName(i) for i in range(action.nActions)}
 
 
+def read_node(node):
+    """What the checks ask of a node, read at once; a node the browser has replaced raises."""
+    state = node.getState()
+    return {'name': node.name, 'role': node.getRoleName(), 'actions': actions(node),
+            'focusable': state.contains(pyatspi.STATE_FOCUSABLE),
+            'sensitive': state.contains(pyatspi.STATE_SENSITIVE),
+            'enabled': state.contains(pyatspi.STATE_ENABLED)}
+
+
+def read_page():
+    """The browser's page as read now, or None while its keys are not on the bus."""
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and 'hromium' in (app.name or ''):
+            found = [read_node(node) for node in nodes(app)]
+            if any(node['name'] == 'цифра A' for node in found):
+                return found
+    return None
+
+
 def page_nodes():
-    """The nodes of the browser's page, once its keys are on the bus (10 s at most)."""
-    for _ in range(50):
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and 'hromium' in (app.name or ''):
-                found = list(nodes(app))
-                if any(node.name == 'цифра A' for node in found):
-                    return found
+    """The nodes of the browser's page, once its keys are on the bus and two readings in a row
+    agree (10 s at most): the browser replaces objects while it builds the tree, and an object
+    read as it goes is read again with the rest."""
+    last = None
+    changed = None
+    deadline = time.monotonic() + 10
+    while time.monotonic() < deadline:
+        try:
+            found = read_page()
+        except Exception as error:
+            changed = error
+            found = None
+        if found is not None and found == last:
+            return found
+        last = found
         time.sleep(0.2)
+    if changed is not None:
+        print('the page never read the same twice; last change: %s' % changed)
     return []
 
 
@@ -98,7 +127,7 @@ def check_page(page):
         print('the page did not come up')
         return 1
     found = page_nodes()
-    by_name = {node.name: node for node in found if node.getRoleName() == 'push button'}
+    by_name = {node['name']: node for node in found if node['role'] == 'push button'}
     failed = 0
     rows = 0
 
@@ -115,29 +144,27 @@ def check_page(page):
         node = by_name.get(key)
         faults = ['not on the bus'] if node is None else []
         if node is not None:
-            state = node.getState()
-            if state.contains(pyatspi.STATE_FOCUSABLE):
+            if node['focusable']:
                 faults.append('focusable')
-            if state.contains(pyatspi.STATE_SENSITIVE) or state.contains(pyatspi.STATE_ENABLED):
+            if node['sensitive'] or node['enabled']:
                 faults.append('available')
-            if actions(node) & CLICKS:
-                faults.append('clickable: ' + ', '.join(sorted(actions(node))))
+            if node['actions'] & CLICKS:
+                faults.append('clickable: ' + ', '.join(sorted(node['actions'])))
         check('the greyed key "%s" is unavailable and nothing else' % key, faults)
     for key in ENABLED:
         node = by_name.get(key)
         faults = ['not on the bus'] if node is None else []
         if node is not None:
-            state = node.getState()
-            if not (state.contains(pyatspi.STATE_FOCUSABLE) and state.contains(pyatspi.STATE_SENSITIVE)):
+            if not (node['focusable'] and node['sensitive']):
                 faults.append('not focusable and sensitive')
-            if 'press' not in actions(node):
-                faults.append('no press: ' + ', '.join(sorted(actions(node))))
+            if 'press' not in node['actions']:
+                faults.append('no press: ' + ', '.join(sorted(node['actions'])))
         check('the key "%s" can be pressed' % key, faults)
-    labels = [node for node in found if node.getRoleName() in ('static', 'label')]
+    labels = [node for node in found if node['role'] in ('static', 'label')]
     check('no label of the form offers a click (%d labels)' % len(labels),
           ['no labels on the bus'] if not labels else
-          ['"%s": %s' % (node.name, ', '.join(sorted(actions(node) & CLICKS)))
-           for node in labels if actions(node) & CLICKS])
+          ['"%s": %s' % (node['name'], ', '.join(sorted(node['actions'] & CLICKS)))
+           for node in labels if node['actions'] & CLICKS])
     # FF in base 16 is FF in base 16, F is F; by hand.
     numbers = ['FF', 'FF', 'F', 'F', 'F']
     told = told_results(page, ['convert ' + number for number in numbers] + ['box'])

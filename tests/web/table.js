@@ -137,9 +137,9 @@ async function answerBox(page, step) {
   if (step.way === 'OK') await page.click('dialog[data-answered] .radix-ok');
   else if (step.way === 'close') await page.click('dialog[data-answered] .radix-close');
   else await page.keyboard.press(step.way);
-  while (await page.evaluate(() => {
-    return [...document.querySelectorAll('dialog[data-answered]')].some((answered) => answered.open);
-  })) {
+  // Gone from the page, not merely closed: the page's close handler gives the focus back and
+  // lets the program go on, and the browser may run the next key or click before that handler.
+  while (await page.evaluate(() => document.querySelector('dialog[data-answered]') !== null)) {
     if (Date.now() > deadline) throw new Error('the box did not close');
     await new Promise((resolve) => setTimeout(resolve, 20));
   }
