@@ -4,21 +4,27 @@
 // With a scale factor the program runs under Qt's own scaling by it (QT_SCALE_FACTOR), and its
 // window must be that many times as large, at that many times its place.
 // Usage: window_screenshot PROGRAM OUTPUT.png [SCALE]
+// The program is started with posix_spawn, not QProcess: Qt starts a child with clone(CLONE_PIDFD)
+// and no fallback, which qemu-user refuses, and the arm64 build runs this helper under qemu.
 
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
-#include <QProcess>
 #include <QScreen>
 #include <QTest>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <spawn.h>
 #include <string>
+#include <sys/wait.h>
 #include <vector>
 #include <xcb/xcb.h>
+
+extern char** environ;
 
 namespace {
 
@@ -127,6 +133,57 @@ void SendClose(xcb_connection_t* connection, xcb_window_t window) {
     xcb_flush(connection);
 }
 
+// The program as a child process, started with this process's environment and standard
+// streams, under Qt's scaling by `scale` unless it is 1. A child not seen to end is killed with
+// its owner, as after a failed check.
+class Child {
+public:
+    Child(const char* program, int scale) {
+        std::vector<std::string> environment;
+        for (char** variable = environ; *variable != nullptr; ++variable) {
+            if (std::strncmp(*variable, "QT_SCALE_FACTOR=", 16) != 0) {
+                environment.emplace_back(*variable);
+            }
+        }
+        if (scale != 1) {
+            environment.push_back("QT_SCALE_FACTOR=" + std::to_string(scale));
+        }
+        std::vector<char*> pointers;
+        for (std::string& variable : environment) {
+            pointers.push_back(variable.data());
+        }
+        pointers.push_back(nullptr);
+        std::string path = program;
+        char* const arguments[] = {path.data(), nullptr};
+        if (posix_spawn(&pid_, program, nullptr, nullptr, arguments, pointers.data()) != 0) {
+            pid_ = -1;
+        }
+    }
+    ~Child() {
+        if (pid_ > 0) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+
+    bool Started() const { return pid_ > 0; }
+    // The child's wait status once it has ended within the time, processing events meanwhile.
+    std::optional<int> AwaitExit(int milliseconds) {
+        int status = 0;
+        if (!QTest::qWaitFor([&] { return waitpid(pid_, &status, WNOHANG) == pid_; },
+                             milliseconds)) {
+            return std::nullopt;
+        }
+        pid_ = -1;
+        return status;
+    }
+
+private:
+    pid_t pid_ = -1;
+};
+
 int Fail(const char* what) {
     std::fprintf(stderr, "window_screenshot: %s\n", what);
     return 1;
@@ -152,15 +209,8 @@ int main(int argc, char** argv) {
     xcb_connection_t* connection = x11->connection();
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
 
-    QProcess program;
-    program.setProcessChannelMode(QProcess::ForwardedChannels);
-    if (scale != 1) {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
-        program.setProcessEnvironment(environment);
-    }
-    program.start(QString::fromLocal8Bit(argv[1]), {});
-    if (!program.waitForStarted(10000)) {
+    Child program(argv[1], scale);
+    if (!program.Started()) {
         return Fail("the program did not start");
     }
     std::optional<Found> found;
@@ -193,12 +243,12 @@ int main(int argc, char** argv) {
         return Fail("could not save the screenshot");
     }
     SendClose(connection, found->Client);
-    if (!program.waitForFinished(20000)) {
-        program.kill();
+    const std::optional<int> status = program.AwaitExit(20000);
+    if (!status) {
         return Fail("closing the window did not end the program");
     }
-    if (program.exitStatus() != QProcess::NormalExit || program.exitCode() != 0) {
-        std::fprintf(stderr, "window_screenshot: exit code %d\n", program.exitCode());
+    if (!WIFEXITED(*status) || WEXITSTATUS(*status) != 0) {
+        std::fprintf(stderr, "window_screenshot: wait status %d\n", *status);
         return Fail("the program did not end with exit code 0");
     }
     std::printf("window_screenshot: saved %s\n", argv[2]);
