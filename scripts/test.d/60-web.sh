@@ -37,4 +37,4 @@ cmake -S . -B build/web-cli -G Ninja -DCMAKE_BUILD_TYPE=Release -DRADIX_BUILD_WI
     -DRADIX_CONVERTER_UNDER_TEST="$PWD/build/web/cli/radix-convert.js" >/dev/null
 cmake --build build/web-cli -j "$RADIX_JOBS" --target cli_tests radix-convert
 ctest --test-dir build/web-cli -R '^node\.' --no-tests=error --output-on-failure -j "$RADIX_JOBS"
-tests/web/same-answers.sh build/web-cli/cli/radix-convert build/web/cli/radix-convert.js
+tests/cli/same-answers.sh build/web-cli/cli/radix-convert build/web/cli/radix-convert.js

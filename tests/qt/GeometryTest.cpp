@@ -3,19 +3,67 @@
 #include "tests/qt/LayoutChecks.h"
 #include "tests/qt/WindowFixture.h"
 
+#include <QApplication>
 #include <QFontMetrics>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 #include <QWindow>
 #include <iterator>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace radix::toolkit;
 
 // A suite of its own, so that the run under Qt's scaling by 2 can select these by the suite's name.
 using GeometryTest = WindowTest;
+
+namespace {
+
+// The client size that the window system last reported for a window. A resize is done only once
+// it is reported: the widget takes the size asked for at once, and until the window manager has
+// answered, its late answer to an earlier request can still give the window that earlier size.
+class ReportedSize : public QObject {
+public:
+    explicit ReportedSize(QWindow& window) : size_(window.size()) {
+        window.installEventFilter(this);
+    }
+    QSize Size() const { return size_; }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::Resize && event->spontaneous()) {
+            size_ = static_cast<const QResizeEvent*>(event)->size();
+        }
+        return false;
+    }
+
+private:
+    QSize size_;
+};
+
+// A scroll area lays out its bars in passes queued one after another (a bar shown narrows the
+// viewport, which changes the other bar's range); it has settled once a pass changes nothing.
+bool AwaitSettledBars(const QScrollArea& area) {
+    const auto state = [&] {
+        return std::tuple(area.viewport()->size(), area.horizontalScrollBar()->maximum(),
+                          area.verticalScrollBar()->maximum(),
+                          area.horizontalScrollBar()->isVisible(),
+                          area.verticalScrollBar()->isVisible());
+    };
+    for (int pass = 0; pass < 10; ++pass) {
+        const auto before = state();
+        QApplication::processEvents();
+        if (state() == before) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
 
 TEST_F(GeometryTest, WindowAtItsDesignedPlaceAndOuterSize) {
     const QWidget& window = form->Window();
@@ -50,13 +98,16 @@ TEST_F(GeometryTest, ScrollBarsOnlyWhenTheClientIsSmallerThanTheControls) {
                                 {width, height - 1, true, true},  {width + 100, 400, false, true},
                                 {500, height + 100, true, false}, {700, 600, false, false}};
     const QScrollArea& area = form->Window().ScrollArea();
+    const ReportedSize reported(*form->Window().windowHandle());
     for (const ClientSize& size : sizes) {
         SCOPED_TRACE(std::to_string(size.Width) + "x" + std::to_string(size.Height));
-        form->Window().resize(size.Width, size.Height);
-        // A window manager grants the new size in its own time; the bars follow the size the
-        // scroll area, which fills the client, has been given.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return area.size() == QSize(size.Width, size.Height); }));
-        QApplication::processEvents();
+        const QSize asked(size.Width, size.Height);
+        form->Window().resize(asked);
+        // A window manager grants the new size in its own time: the size is the window's once
+        // reported. The scroll area fills the client, and its bars follow in their own passes.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return reported.Size() == asked; }));
+        EXPECT_TRUE(AwaitSettledBars(area));
+        EXPECT_EQ(area.size(), asked);
         EXPECT_EQ(area.horizontalScrollBar()->isVisible(), size.Horizontal);
         EXPECT_EQ(area.verticalScrollBar()->isVisible(), size.Vertical);
     }

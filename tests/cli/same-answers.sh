@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# The Node converter against the native one, whose arithmetic the x87 comparison tests check:
-# the same results, messages and exit status for numbers drawn in every pair of bases, for
-# refusals, and for the longest result.
-# Usage: tests/web/same-answers.sh NATIVE_RADIX_CONVERT NODE_RADIX_CONVERT_JS
+# Another build of radix-convert (the Node converter, the arm64 one under qemu) against the
+# amd64 one, whose arithmetic the x87 comparison tests check: the same results, messages and
+# exit status for numbers drawn in every pair of bases, for refusals, and for the longest result.
+# Usage: tests/cli/same-answers.sh REFERENCE_RADIX_CONVERT OTHER_RADIX_CONVERT
+# (each a program that runs as it is: radix-convert.js by its first line, a program of another
+# processor through its launcher)
 set -euo pipefail
-native=$1
-node_converter=$2
+reference=$1
+other=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -33,23 +35,25 @@ compare() {
     shift
     local input=$work/input
     cat >"$input"
-    local native_status=0 node_status=0
-    "$native" "$@" <"$input" >"$work/native.out" 2>"$work/native.err" || native_status=$?
-    node "$node_converter" "$@" <"$input" >"$work/node.out" 2>"$work/node.err" || node_status=$?
-    if ! cmp -s "$work/native.out" "$work/node.out" || ! cmp -s "$work/native.err" "$work/node.err" ||
-        [ "$native_status" != "$node_status" ]; then
-        echo "same-answers: $name: the Node converter differs from the native one ($*)" >&2
-        diff "$work/native.out" "$work/node.out" | head -5 >&2 || true
-        diff "$work/native.err" "$work/node.err" | head -5 >&2 || true
-        echo "exit status native $native_status, Node $node_status" >&2
+    local reference_status=0 other_status=0
+    "$reference" "$@" <"$input" >"$work/reference.out" 2>"$work/reference.err" ||
+        reference_status=$?
+    "$other" "$@" <"$input" >"$work/other.out" 2>"$work/other.err" || other_status=$?
+    if ! cmp -s "$work/reference.out" "$work/other.out" ||
+        ! cmp -s "$work/reference.err" "$work/other.err" ||
+        [ "$reference_status" != "$other_status" ]; then
+        echo "same-answers: $name: $other differs from $reference ($*)" >&2
+        diff "$work/reference.out" "$work/other.out" | head -5 >&2 || true
+        diff "$work/reference.err" "$work/other.err" | head -5 >&2 || true
+        echo "exit status $reference_status and $other_status" >&2
         return 1
     fi
-    compared=$((compared + $(wc -l <"$work/native.out")))
+    compared=$((compared + $(wc -l <"$work/reference.out")))
 }
 
 compared=0
-for from in 2 3 7 8 10 12 16; do
-    for to in 2 3 5 10 11 16; do
+for from in $(seq 2 16); do
+    for to in $(seq 2 16); do
         compare "base $from to $to" --from "$from" --to "$to" --precision 30 \
             < <(numbers_in_base "$from" "$((from * 100 + to))")
     done
@@ -60,7 +64,8 @@ compare "source base zero" --from 0 <<<1
 compare "a base that is no integer" --from abc <<<1
 compare "a wrong precision" --precision -1 <<<1
 compare "the longest result" --from 10 --to 3 --precision 9936 <<<0,1
-if [ "$compared" -lt 1500 ]; then
+# 225 pairs of bases, 37 numbers of each in its base.
+if [ "$compared" -lt 8000 ]; then
     echo "same-answers: only $compared results compared" >&2
     exit 1
 fi
