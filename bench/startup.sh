@@ -8,13 +8,15 @@
 # Usage: bench/startup.sh [RUNS]   (default 11; one unmeasured warm-up run of each comes first)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=scripts/jobs.sh
+. scripts/jobs.sh
 runs=${1:-11}
 build=build/startup-bench
 
 scripts/install-deps.sh build window bench startup-bench
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRADIX_BUILD_TESTS=OFF \
     -DRADIX_BUILD_BENCH=ON >/dev/null
-cmake --build "$build" -j "${RADIX_JOBS:-6}" --target radix radix_minimal_window radix_startup_probe
+cmake --build "$build" -j "$RADIX_JOBS" --target radix radix_minimal_window radix_startup_probe
 
 results=$(mktemp -d)
 trap 'rm -rf "$results"' EXIT

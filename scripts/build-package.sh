@@ -7,6 +7,8 @@
 # Needs the groups build, window and package of scripts/install-deps.sh, and arm64 for arm64.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=scripts/jobs.sh
+. scripts/jobs.sh
 arch=${RADIX_PACKAGE_ARCH:-$(dpkg --print-architecture)}
 if [ "${1:-}" = --arch ]; then
     arch=${2:?"build-package.sh: --arch needs an architecture"}
@@ -38,6 +40,6 @@ cmake -S . -B "$build" -G Ninja "${cross[@]}" \
     -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
     -DRADIX_BUILD_TESTS=OFF -DRADIX_BUILD_BENCH=OFF -DRADIX_BUILD_FUZZ=OFF \
     "$@" >/dev/null
-cmake --build "$build" -j "${RADIX_JOBS:-6}"
+cmake --build "$build" -j "$RADIX_JOBS"
 rm -f "$build"/radix_*.deb
 (cd "$build" && cpack -G DEB)

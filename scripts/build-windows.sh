@@ -6,9 +6,11 @@
 #   radix-VERSION-win32-setup.exe, the installer (per user; for all users when run elevated).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=scripts/jobs.sh
+. scripts/jobs.sh
 scripts/install-deps.sh build windows installer
 cmake --preset windows >/dev/null
-cmake --build --preset windows -j "${RADIX_JOBS:-6}" --target radix radix-convert radix_zip \
+cmake --build --preset windows -j "$RADIX_JOBS" --target radix radix-convert radix_zip \
     radix_installer
 ls -l build/windows/radix.exe build/windows/cli/radix-convert.exe build/windows/radix-*-win32.zip \
     build/windows/radix-*-win32-setup.exe

@@ -3,7 +3,8 @@
 # Each stage is a script in scripts/test.d, run in name order; a failing stage fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-export RADIX_JOBS=${RADIX_JOBS:-$(nproc)}
+# shellcheck source=scripts/jobs.sh
+. scripts/jobs.sh
 for stage in scripts/test.d/*.sh; do
     echo "=== ${stage##*/}" >&2
     if ! bash "$stage"; then

@@ -4,6 +4,8 @@
 # Clang 14 with Ninja. The engine, run-time, exact conversion and converter tests then run on
 # each: -O3 is where a compiler could break the arithmetic.
 set -euo pipefail
+# shellcheck source=scripts/jobs.sh
+. scripts/jobs.sh
 scripts/install-deps.sh build window test clang
 for compiler in g++:"Unix Makefiles" clang++:Ninja; do
     build=build/plain-${compiler%%:*}

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The same tests under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
+# shellcheck source=scripts/jobs.sh
+. scripts/jobs.sh
 scripts/install-deps.sh build window test
 # shellcheck source=scripts/private-home.sh
 . scripts/private-home.sh asan

@@ -4,6 +4,8 @@
 # the seeds alone about 290, a few seconds of fuzzing over 400), and the converter's own layer on
 # streams of the target's making (the seeds alone about 590, a minute of fuzzing about 720).
 set -euo pipefail
+# shellcheck source=scripts/jobs.sh
+. scripts/jobs.sh
 scripts/install-deps.sh build fuzz
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$RADIX_JOBS"

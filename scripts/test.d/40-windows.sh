@@ -5,6 +5,8 @@
 # build/windows/radix-working.bmp and, on a screen of 144 dpi (150 %),
 # build/windows/radix-window-144dpi.bmp.
 set -euo pipefail
+# shellcheck source=scripts/jobs.sh
+. scripts/jobs.sh
 scripts/install-deps.sh build windows wine
 cmake --preset windows >/dev/null
 

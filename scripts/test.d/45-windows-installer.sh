@@ -8,9 +8,11 @@
 #   code 0, and the silent uninstaller leaves the prefix's files and both uninstall keys as they
 #   were before the installation.
 set -euo pipefail
+# shellcheck source=scripts/jobs.sh
+. scripts/jobs.sh
 scripts/install-deps.sh build windows installer wine
 scripts/build-windows.sh
-cmake --build --preset windows -j "${RADIX_JOBS:-6}" --target windows_program_start_close
+cmake --build --preset windows -j "$RADIX_JOBS" --target windows_program_start_close
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/windows/CMakeCache.txt)
 zip=build/windows/radix-$version-win32.zip

@@ -5,6 +5,8 @@
 # checked as the amd64 one is, its programs run under qemu. The window's screenshot is
 # build/arm64/radix-window.png.
 set -euo pipefail
+# shellcheck source=scripts/jobs.sh
+. scripts/jobs.sh
 scripts/install-deps.sh build window test package arm64
 # shellcheck source=scripts/private-home.sh
 . scripts/private-home.sh arm64

@@ -3,6 +3,8 @@
 # page's scenarios in headless Chromium and Firefox ESR, the CLI tests against the Node converter,
 # and its answers against the native converter's.
 set -euo pipefail
+# shellcheck source=scripts/jobs.sh
+. scripts/jobs.sh
 scripts/install-deps.sh build test web web-test
 command -v npm >/dev/null || scripts/install-deps.sh npm
 # The browser drivers from npm; playwright-core 1.66 needs Node 20. Debian's own Node is 18, whose
