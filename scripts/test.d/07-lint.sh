@@ -3,6 +3,8 @@
 # unit of ours in the default configuration (its compile_commands.json), in parallel. Both must
 # find nothing; a suppression is inline, narrow, and says why.
 set -euo pipefail
+# shellcheck source=scripts/jobs.sh
+. scripts/jobs.sh
 scripts/install-deps.sh build window test lint
 git ls-files -z '*.sh' .ci/run | xargs -0 shellcheck -x
 cmake --preset default >/dev/null
