@@ -21,10 +21,9 @@
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 #include <xcb/xcb.h>
-
-extern char** environ;
 
 namespace {
 
@@ -149,6 +148,7 @@ public:
             environment.push_back("QT_SCALE_FACTOR=" + std::to_string(scale));
         }
         std::vector<char*> pointers;
+        pointers.reserve(environment.size() + 1);
         for (std::string& variable : environment) {
             pointers.push_back(variable.data());
         }
