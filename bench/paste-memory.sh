@@ -6,12 +6,14 @@
 # Usage: bench/paste-memory.sh [RUNS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=scripts/jobs.sh
+. scripts/jobs.sh
 runs=${1:-5}
 build=build/startup-bench
 scripts/install-deps.sh build window bench
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRADIX_BUILD_TESTS=OFF \
     -DRADIX_BUILD_BENCH=ON >/dev/null
-cmake --build "$build" -j "${RADIX_JOBS:-6}" --target radix_paste_memory
+cmake --build "$build" -j "$RADIX_JOBS" --target radix_paste_memory
 results=$(mktemp -d)
 trap 'rm -rf "$results"' EXIT
 export XDG_RUNTIME_DIR=$results

@@ -11,6 +11,8 @@
 # Usage: bench/startup-without-bus.sh [RUNS [PROGRAM]]   (PROGRAM: another build's radix)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=scripts/jobs.sh
+. scripts/jobs.sh
 runs=${1:-5}
 build=build/startup-bench
 
@@ -18,7 +20,7 @@ if [ -z "${RADIX_IN_BUS_BENCH:-}" ]; then
     scripts/install-deps.sh build window bench startup-bench
     cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRADIX_BUILD_TESTS=OFF \
         -DRADIX_BUILD_BENCH=ON >/dev/null
-    cmake --build "$build" -j "${RADIX_JOBS:-6}" --target radix radix_startup_probe
+    cmake --build "$build" -j "$RADIX_JOBS" --target radix radix_startup_probe
     if [ ! -x /usr/bin/dbus-launch ]; then
         [ "$(id -u)" -eq 0 ] || { echo "dbus-launch is not installed and this is not root" >&2; exit 1; }
         unpacked=$(mktemp -d)
