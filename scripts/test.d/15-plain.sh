@@ -7,6 +7,10 @@ set -euo pipefail
 # shellcheck source=scripts/jobs.sh
 . scripts/jobs.sh
 scripts/install-deps.sh build window test clang
+# Listing the window tests runs them at build time: what Qt and fontconfig keep for a user (the
+# font cache) goes into the build folder.
+# shellcheck source=scripts/private-home.sh
+. scripts/private-home.sh plain
 for compiler in g++:"Unix Makefiles" clang++:Ninja; do
     build=build/plain-${compiler%%:*}
     rm -rf "$build"
