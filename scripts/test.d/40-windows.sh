@@ -21,7 +21,13 @@ trap 'wineserver -k || true' EXIT
 wine cmd /c exit
 
 cmake --build --preset windows -j "$RADIX_JOBS"
-ctest --preset windows -j "$RADIX_JOBS"
+# Now and then wine crashes a test program as it exits, after every test in it has passed
+# (seen in engine_tests.exe with many programs running at once). A failed test is run once more,
+# alone, and must pass then; the log names it, so a flaky test of our own stays visible.
+if ! ctest --preset windows -j "$RADIX_JOBS"; then
+    echo "40-windows.sh: the failed tests once more, one at a time" >&2
+    ctest --preset windows --rerun-failed
+fi
 bash tests/cli/windows-console.sh build/windows/cli/radix-convert.exe
 
 converted=$(wine build/windows/cli/radix-convert.exe --from 10 --to 2 --precision 4 12,5 | tr -d '\r')
