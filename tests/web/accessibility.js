@@ -6,7 +6,7 @@
 const assert = require('assert/strict');
 const {chromium} = require('playwright-core');
 const {serveSite} = require('../../scripts/site-server');
-const {runRows} = require('./page-steps');
+const {collectFaults, runRows} = require('./page-steps');
 
 const [siteDir] = process.argv.slice(2);
 const Title = 'Перевод из одной системы счисления в другую';
@@ -54,11 +54,7 @@ async function accessibilityTree(page) {
 async function openPage(browser, url) {
   const context = await browser.newContext({viewport: {width: 1024, height: 700}});
   const page = await context.newPage();
-  const faults = [];
-  page.on('pageerror', (error) => faults.push(`page error: ${error.message}`));
-  page.on('console', (message) => {
-    if (message.type() === 'error') faults.push(`console error: ${message.text()}`);
-  });
+  const faults = collectFaults(page);
   await page.goto(url);
   await page.waitForFunction(() => document.activeElement && document.activeElement.id === 'Edit2');
   return {context, page, faults};

@@ -185,4 +185,15 @@ async function runRows(rows, open, check = async () => {}) {
   return failed;
 }
 
-module.exports = {untilServiceWorkerControls, probePolicy, runRows, narrowLayoutFaults, designedLayoutFaults, pressesKeepingFocus, pressKeepingFocusName, pressKeepingFocus};
+// The page's faults as they arrive: its uncaught errors and the errors it logs. The same calls
+// serve Playwright's and Puppeteer's pages.
+function collectFaults(page) {
+  const faults = [];
+  page.on('pageerror', (error) => faults.push(`page error: ${error.message}`));
+  page.on('console', (message) => {
+    if (message.type() === 'error') faults.push(`console error: ${message.text()}`);
+  });
+  return faults;
+}
+
+module.exports = {collectFaults, untilServiceWorkerControls, probePolicy, runRows, narrowLayoutFaults, designedLayoutFaults, pressesKeepingFocus, pressKeepingFocusName, pressKeepingFocus};

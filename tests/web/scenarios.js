@@ -8,7 +8,7 @@
 const assert = require('assert/strict');
 const path = require('path');
 const {serveSite} = require('../../scripts/site-server');
-const {untilServiceWorkerControls, probePolicy, runRows, narrowLayoutFaults, designedLayoutFaults, pressesKeepingFocus, pressKeepingFocusName, pressKeepingFocus} =
+const {collectFaults, untilServiceWorkerControls, probePolicy, runRows, narrowLayoutFaults, designedLayoutFaults, pressesKeepingFocus, pressKeepingFocusName, pressKeepingFocus} =
     require('./page-steps');
 
 const [siteDir, shotDir, browserName = 'chromium'] = process.argv.slice(2);
@@ -29,11 +29,7 @@ async function launch() {
 async function openPage(browser, url, options = {}) {
   const context = await browser.newContext({viewport: {width: 1024, height: 700}, ...options});
   const page = await context.newPage();
-  const faults = [];
-  page.on('pageerror', (error) => faults.push(`page error: ${error.message}`));
-  page.on('console', (message) => {
-    if (message.type() === 'error') faults.push(`console error: ${message.text()}`);
-  });
+  const faults = collectFaults(page);
   page.on('requestfailed', (request) => faults.push(`request failed: ${request.url()}`));
   // What the page's policy refused, as the page itself learns it.
   await page.addInitScript(() => {

@@ -7,6 +7,7 @@ const assert = require('assert/strict');
 const path = require('path');
 const {serveSite} = require('../../scripts/site-server');
 const {readScenarios} = require('../scenarios/scenario-file');
+const {collectFaults} = require('./page-steps');
 
 const [siteDir, shotDir, browserName] = process.argv.slice(2);
 const Viewport = {width: 1024, height: 700};
@@ -162,11 +163,7 @@ async function replay(page, step) {
 
 async function runScenario(opened, url, scenario) {
   const {page} = opened;
-  const faults = [];
-  page.on('pageerror', (error) => faults.push(`page error: ${error.message}`));
-  page.on('console', (message) => {
-    if (message.type() === 'error') faults.push(`console error: ${message.text()}`);
-  });
+  const faults = collectFaults(page);
   page.on('requestfailed', (request) => faults.push(`request failed: ${request.url()}`));
   await page.goto(url);
   await page.waitForFunction(() => document.activeElement && document.activeElement.id === 'Edit2');

@@ -8,7 +8,7 @@ const assert = require('assert/strict');
 const path = require('path');
 const puppeteer = require('puppeteer-core');
 const {serveSite} = require('../../scripts/site-server');
-const {runRows} = require('./page-steps');
+const {collectFaults, runRows} = require('./page-steps');
 
 const [siteDir, shotDir, browserName] = process.argv.slice(2);
 const NoWorking = 'Хода перевода нет: число не переведено.';
@@ -215,11 +215,7 @@ async function openPage(browser, url) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await page.setViewport({width: 1280, height: 800});
-  const faults = [];
-  page.on('pageerror', (error) => faults.push(`page error: ${error.message}`));
-  page.on('console', (message) => {
-    if (message.type() === 'error') faults.push(`console error: ${message.text()}`);
-  });
+  const faults = collectFaults(page);
   await page.goto(url);
   await page.waitForFunction(() => document.activeElement && document.activeElement.id === 'Edit2');
   return {context, page, faults};
