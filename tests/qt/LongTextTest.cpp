@@ -99,7 +99,21 @@ void PrintTo(const CaretCase& row, std::ostream* out) {
     *out << row.Name;
 }
 
-class LongTextTest : public WindowTest, public ::testing::WithParamInterface<CaretCase> {};
+class LongTextTest : public WindowTest, public ::testing::WithParamInterface<CaretCase> {
+protected:
+    // Puts the million-digit number into the field and brings the view where the row has it:
+    // drawn once with the caret at PaintedAt, if ever, then the caret moved to Caret.
+    QString ShowTheRowsView(QLineEdit& number) const {
+        QString text = MillionDigitNumber();
+        number.setText(text);
+        if (GetParam().PaintedAt >= 0) {
+            number.setCursorPosition(GetParam().PaintedAt);
+            number.grab();
+        }
+        number.setCursorPosition(GetParam().Caret);
+        return text;
+    }
+};
 
 constexpr int Length = 1'000'002;
 
@@ -107,13 +121,7 @@ constexpr int Length = 1'000'002;
 
 TEST_P(LongTextTest, ShowsTheDigitsAroundTheCaretAsAFieldHoldingOnlyThem) {
     QLineEdit& number = LineEditOf(form->Edit1);
-    const QString text = MillionDigitNumber();
-    number.setText(text);
-    if (GetParam().PaintedAt >= 0) {
-        number.setCursorPosition(GetParam().PaintedAt);
-        number.grab();
-    }
-    number.setCursorPosition(GetParam().Caret);
+    const QString text = ShowTheRowsView(number);
     const QImage shown = number.grab().toImage();
     ReferenceField reference(number);
     const QImage expected = reference.Showing(text.mid(GetParam().PartFrom, GetParam().PartLength),
@@ -129,13 +137,7 @@ TEST_P(LongTextTest, ShowsTheDigitsAroundTheCaretAsAFieldHoldingOnlyThem) {
 TEST_P(LongTextTest, AClickPutsTheCaretWhereQtPutsItInThePartInView) {
     LineEditOf(form->Edit2).setText("10"); // entering the number field keeps the focus there
     QLineEdit& number = LineEditOf(form->Edit1);
-    const QString text = MillionDigitNumber();
-    number.setText(text);
-    if (GetParam().PaintedAt >= 0) {
-        number.setCursorPosition(GetParam().PaintedAt);
-        number.grab();
-    }
-    number.setCursorPosition(GetParam().Caret);
+    const QString text = ShowTheRowsView(number);
     number.grab();
     ReferenceField reference(number);
     reference.Showing(text.mid(GetParam().PartFrom, GetParam().PartLength),
