@@ -181,3 +181,77 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<BoxCase>& row) { return std::string(row.param.Name); });
 
 } // namespace
+
+namespace {
+
+struct KeyCase {
+    const char* Name;
+    const char* Key;
+    bool Greyed;
+    std::wstring NumberAfterPress;
+};
+
+void PrintTo(const KeyCase& row, std::ostream* out) {
+    *out << row.Name;
+}
+
+// The number field entered with source base 10: the digits 0-9 and the comma are there to
+// press, A-F are greyed.
+const KeyCase KeysInBase10[] = {
+    {"GreyedLetterA", "Button11", true, L""},
+    {"GreyedLetterF", "Button16", true, L""},
+    {"DigitFive", "Button5", false, L"5"},
+    {"Comma", "Button20", false, L","},
+};
+
+class ScreenReaderOnAKey : public ::testing::TestWithParam<KeyCase> {};
+
+// A screen reader tells a key's state and offers its default action as the command to press it:
+// a greyed key is unavailable, offers nothing to press and types nothing when pressed so.
+TEST_P(ScreenReaderOnAKey, OffersToPressOnlyAKeyThatIsNotGreyed) {
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    {
+        const KeyCase& row = GetParam();
+        RadixProcess radix(BuiltProgram());
+        radix.Paste("Edit2", L"10");
+        radix.Click("Edit1");
+        ASSERT_TRUE(Settled([&] {
+            return radix.FocusedControl() == "Edit1" && radix.Enabled("Button5") &&
+                   !radix.Enabled("Button11");
+        }));
+        IAccessible* object = nullptr;
+        ASSERT_TRUE(SUCCEEDED(
+            AccessibleObjectFromWindow(radix.Control(row.Key), static_cast<DWORD>(OBJID_CLIENT),
+                                       IID_IAccessible, reinterpret_cast<void**>(&object))));
+        VARIANT state;
+        VariantInit(&state);
+        ASSERT_TRUE(SUCCEEDED(object->get_accState(Self(), &state)));
+        ASSERT_EQ(state.vt, VT_I4);
+        EXPECT_EQ((state.lVal & STATE_SYSTEM_UNAVAILABLE) != 0, row.Greyed);
+        if (row.Greyed) {
+            EXPECT_EQ(state.lVal & STATE_SYSTEM_FOCUSABLE, 0) << "a greyed key takes no focus";
+        }
+        BSTR action = nullptr;
+        const HRESULT asked = object->get_accDefaultAction(Self(), &action);
+        std::wstring offered = Taken(action);
+        if (asked != S_OK) {
+            offered.clear(); // no action
+        }
+        EXPECT_EQ(offered, row.Greyed ? L"" : L"Нажать");
+        const HRESULT pressed = object->accDoDefaultAction(Self());
+        object->Release();
+        EXPECT_EQ(pressed == S_OK, !row.Greyed);
+        EXPECT_TRUE(Settled([&] { return radix.Text("Edit1") == row.NumberAfterPress; }));
+        EXPECT_EQ(radix.Text("Edit1"), row.NumberAfterPress);
+        EXPECT_FALSE(radix.OpenBox().has_value());
+        EXPECT_EQ(radix.Close(), std::optional<DWORD>(0));
+    }
+    CoUninitialize();
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ScreenReaderOnAKey, ::testing::ValuesIn(KeysInBase10),
+                         [](const ::testing::TestParamInfo<KeyCase>& row) {
+                             return std::string(row.param.Name);
+                         });
+
+} // namespace

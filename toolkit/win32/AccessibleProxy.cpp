@@ -42,8 +42,8 @@ LONG SystemRole(TAccessibleRole role) {
 #pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
 class AccessibleProxy final : public IAccessible {
 public:
-    AccessibleProxy(IAccessible* standard, AccessibilityFacts facts)
-        : standard_(standard), facts_(std::move(facts)) {}
+    AccessibleProxy(HWND window, IAccessible* standard, AccessibilityFacts facts)
+        : window_(window), standard_(standard), facts_(std::move(facts)) {}
     ~AccessibleProxy() { standard_->Release(); }
     AccessibleProxy(const AccessibleProxy&) = delete;
     AccessibleProxy& operator=(const AccessibleProxy&) = delete;
@@ -148,6 +148,14 @@ public:
         return standard_->get_accSelection(children);
     }
     HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* action) override {
+        // A greyed control claims no action, whatever the system's object would say of it.
+        if (IsSelf(child) && !Available()) {
+            if (action == nullptr) {
+                return E_POINTER;
+            }
+            *action = nullptr;
+            return S_FALSE;
+        }
         if (IsSelf(child) && facts_.Press) {
             return Text(PressAction, action);
         }
@@ -167,6 +175,9 @@ public:
         return standard_->accHitTest(left, top, child);
     }
     HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override {
+        if (IsSelf(child) && !Available()) {
+            return DISP_E_MEMBERNOTFOUND;
+        }
         if (IsSelf(child) && facts_.Press) {
             facts_.Press();
             return S_OK;
@@ -181,6 +192,11 @@ public:
     }
 
 private:
+    // Asked at each call: a screen reader keeps the object while the control is greyed and
+    // enabled again.
+    bool Available() const { return IsWindowEnabled(window_) != FALSE; }
+
+    HWND window_;
     IAccessible* standard_;
     AccessibilityFacts facts_;
     ULONG references_ = 1;
@@ -199,7 +215,7 @@ LRESULT AnswerAccessibleObject(HWND window, WPARAM wParam, LPARAM lParam,
                                          reinterpret_cast<void**>(&standard)))) {
         return 0;
     }
-    auto* proxy = new AccessibleProxy(standard, facts);
+    auto* proxy = new AccessibleProxy(window, standard, facts);
     const LRESULT answer = LresultFromObject(IID_IAccessible, wParam, proxy);
     proxy->Release(); // the answer holds its own reference
     return SUCCEEDED(answer) ? answer : 0;

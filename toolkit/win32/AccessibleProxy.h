@@ -21,7 +21,7 @@ struct AccessibilityFacts {
     TAccessibleRole Role;
     std::optional<std::wstring> Value; // none: the system's
     bool ReadOnly = false;
-    // The default action "Нажать" for a control that the system does not know as a button.
+    // The default action "Нажать", which a greyed control does not offer.
     std::function<void()> Press;
     std::wstring Shortcut; // the key that clicks the control from anywhere; empty: the system's
 };

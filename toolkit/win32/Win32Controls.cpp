@@ -116,6 +116,14 @@ LRESULT Win32Edit::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
 Win32Button::Win32Button(TFormWindow& form, const TControlLayout& layout)
     : Win32WinControl(form, layout, L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0) {}
 
+AccessibilityFacts Win32Button::AccessibleFacts() const {
+    AccessibilityFacts facts = Win32WinControl::AccessibleFacts();
+    // Clicked once the screen reader's call has returned, as the click may open a box.
+    HWND key = Handle();
+    facts.Press = [key] { PostMessageW(key, BM_CLICK, 0, 0); };
+    return facts;
+}
+
 std::string Win32Button::Caption() const {
     return WindowText(Handle());
 }

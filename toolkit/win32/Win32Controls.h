@@ -211,6 +211,8 @@ public:
 protected:
     LRESULT Receive(UINT message, WPARAM wParam, LPARAM lParam) override;
     TAccessibleRole AccessibleRole() const override { return TAccessibleRole::PushButton; }
+    // The press of a key is the form's own: not every system's object for a button offers it.
+    AccessibilityFacts AccessibleFacts() const override;
 };
 
 template <class Interface>
