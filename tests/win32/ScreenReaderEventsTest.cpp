@@ -1,6 +1,7 @@
 // What a screen reader hears of radix.exe as it works: the WinEvents that the program raises,
 // received in another process through an out-of-context hook, as a screen reader receives them.
 
+#include "tests/win32/AccessibleAnswers.h"
 #include "tests/win32/RadixProcess.h"
 
 #include <functional>
@@ -9,27 +10,37 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
 
 struct EventSeen {
+    DWORD Event;
     HWND Window;
-    // The accessible object's value when the event arrived, as the screen reader reads it.
+    // The accessible object's value, name, role and state when the event arrived, as the screen
+    // reader reads them.
     std::wstring Value;
     DWORD Time;
     std::string Class;
+    std::wstring Name = L"";
+    LONG Role = 0;
+    LONG State = 0;
+    // A field's selection then, as EM_GETSEL tells it: first and one past the last character.
+    std::pair<DWORD, DWORD> Selection = {0, 0};
 };
 
-// The events of one kind that a process raises, while the hook lives. They arrive as messages to
-// this thread, so they are only received while it waits in Receive.
+// The events of a range of kinds that a process raises, while the hook lives. They arrive as
+// messages to this thread, so they are only received while it waits in Receive.
 class WinEvents {
 public:
-    WinEvents(DWORD event, DWORD processId) {
+    WinEvents(DWORD first, DWORD last, DWORD processId) {
         receiving_ = this;
-        hook_ = SetWinEventHook(event, event, nullptr, &WinEvents::Received, processId, 0,
+        hook_ = SetWinEventHook(first, last, nullptr, &WinEvents::Received, processId, 0,
                                 WINEVENT_OUTOFCONTEXT);
     }
+    WinEvents(DWORD event, DWORD processId) : WinEvents(event, event, processId) {}
     ~WinEvents() {
         if (hook_ != nullptr) {
             UnhookWinEvent(hook_);
@@ -67,8 +78,8 @@ public:
     }
 
 private:
-    static void CALLBACK Received(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG child, DWORD,
-                                  DWORD time) {
+    static void CALLBACK Received(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child,
+                                  DWORD, DWORD time) {
         if (receiving_ == nullptr) {
             return;
         }
@@ -78,18 +89,39 @@ private:
         // this one arrive, inside the call.
         std::vector<EventSeen>& seen = receiving_->seen_;
         const std::size_t index = seen.size();
-        seen.push_back(EventSeen{window, L"", time, className});
+        seen.push_back(EventSeen{event, window, L"", time, className});
         IAccessible* accessible = nullptr;
         VARIANT item;
         VariantInit(&item);
         if (SUCCEEDED(AccessibleObjectFromEvent(window, static_cast<DWORD>(object),
                                                 static_cast<DWORD>(child), &accessible, &item))) {
-            BSTR value = nullptr;
-            if (accessible->get_accValue(item, &value) == S_OK && value != nullptr) {
-                seen[index].Value.assign(value, SysStringLen(value));
-            }
-            SysFreeString(value);
+            Read(*accessible, item, seen[index]);
             accessible->Release();
+        }
+        if (std::string_view(className) == "Edit") {
+            DWORD_PTR selection = 0;
+            if (SendMessageTimeoutW(window, EM_GETSEL, 0, 0, SMTO_ABORTIFHUNG, 1000, &selection)) {
+                seen[index].Selection = {LOWORD(selection), HIWORD(selection)};
+            }
+        }
+    }
+    static void Read(IAccessible& accessible, VARIANT item, EventSeen& seen) {
+        BSTR text = nullptr;
+        if (accessible.get_accValue(item, &text) == S_OK) {
+            seen.Value = Taken(text);
+        }
+        text = nullptr;
+        if (accessible.get_accName(item, &text) == S_OK) {
+            seen.Name = Taken(text);
+        }
+        VARIANT answer;
+        VariantInit(&answer);
+        if (SUCCEEDED(accessible.get_accRole(item, &answer)) && answer.vt == VT_I4) {
+            seen.Role = answer.lVal;
+        }
+        VariantInit(&answer);
+        if (SUCCEEDED(accessible.get_accState(item, &answer)) && answer.vt == VT_I4) {
+            seen.State = answer.lVal;
         }
     }
 
@@ -101,33 +133,77 @@ private:
 // The time a step's handlers and what they post take at most, with a margin for a busy machine.
 constexpr DWORD StepTime = 700;
 
-// A text pasted into a field, or (with no text) a press on a key.
+// A step of input, as a person gives it.
 struct Step {
-    const char* Control;
-    const wchar_t* Pasted;
+    enum class TKind { Paste, Press, Key, TabTo, AnswerBox };
+    TKind Kind;
+    const char* Control = nullptr;
+    const wchar_t* Pasted = nullptr;
+    WORD VirtualKey = 0;
 };
 
+// A text pasted into a field.
 Step Paste(const char* control, const wchar_t* text) {
-    return Step{control, text};
+    return Step{Step::TKind::Paste, control, text};
 }
-Step Press(const char* key) {
-    return Step{key, nullptr};
+// A click on a control.
+Step Press(const char* control) {
+    return Step{Step::TKind::Press, control};
+}
+// A key pressed on the control that has the focus.
+Step Key(WORD virtualKey) {
+    return Step{Step::TKind::Key, nullptr, nullptr, virtualKey};
+}
+// Tab pressed until the control has the focus.
+Step TabTo(const char* control) {
+    return Step{Step::TKind::TabTo, control};
+}
+// OK pressed on the box that the steps before opened.
+Step AnswerBox() {
+    return Step{Step::TKind::AnswerBox};
+}
+
+void AnswerTheBox(const RadixProcess& radix) {
+    ASSERT_TRUE(WinEvents::ReceiveUntil([&] { return radix.OpenBox().has_value(); }))
+        << "no box to answer";
+    radix.PressOk();
+    ASSERT_TRUE(WinEvents::ReceiveUntil([&] { return !radix.OpenBox().has_value(); }));
+}
+
+void DoStep(const RadixProcess& radix, const Step& step) {
+    switch (step.Kind) {
+    case Step::TKind::Paste:
+        radix.Paste(step.Control, step.Pasted);
+        break;
+    case Step::TKind::Press:
+        radix.Click(step.Control);
+        break;
+    case Step::TKind::Key:
+        radix.PressKey(step.VirtualKey);
+        break;
+    case Step::TKind::TabTo:
+        for (int tabs = 0; tabs < 40 && radix.FocusedControl() != step.Control; ++tabs) {
+            const std::string before = radix.FocusedControl();
+            radix.PressKey(VK_TAB);
+            WinEvents::ReceiveUntil([&] { return radix.FocusedControl() != before; });
+        }
+        ASSERT_EQ(radix.FocusedControl(), step.Control);
+        break;
+    case Step::TKind::AnswerBox:
+        AnswerTheBox(radix);
+        break;
+    }
+    WinEvents::Receive(StepTime);
 }
 
 // Does the steps, answering each box they open; the number of boxes.
 int DoSteps(RadixProcess& radix, const std::vector<Step>& steps) {
     int boxes = 0;
     for (const Step& step : steps) {
-        if (step.Pasted != nullptr) {
-            radix.Paste(step.Control, step.Pasted);
-        } else {
-            radix.Click(step.Control);
-        }
-        WinEvents::Receive(StepTime);
+        DoStep(radix, step);
         if (radix.OpenBox()) {
             ++boxes;
-            radix.PressOk();
-            WinEvents::ReceiveUntil([&] { return !radix.OpenBox().has_value(); });
+            AnswerTheBox(radix);
             WinEvents::Receive(StepTime);
         }
     }
@@ -169,6 +245,17 @@ const AnnouncementCase Announcements[] = {
      0,
      L"1100,1",
      {L"1100,1", L"1100,1"}},
+    {"FiveEqualConversionsAreEachAnnounced",
+     Then(Conversion12Point5ToBase2(),
+          {Press("Button17"), Press("Button17"), Press("Button17"), Press("Button17")}),
+     0,
+     L"1100,1",
+     {L"1100,1", L"1100,1", L"1100,1", L"1100,1", L"1100,1"}},
+    {"WarningAfterAResultAnnouncesNothingMore",
+     Then(Conversion12Point5ToBase2(), {Paste("Edit2", L""), Press("Edit1")}),
+     1,
+     L"1100,1",
+     {L"1100,1"}},
     {"RefusedConversionAnnouncesNothing",
      Then(Conversion12Point5ToBase2(), {Paste("Edit3", L"17"), Press("Button17")}),
      1,
@@ -225,6 +312,121 @@ std::string Named(const RadixProcess& radix, const std::vector<EventSeen>& event
     }
     return names;
 }
+
+struct FocusedFieldCase {
+    const char* Name;
+    std::vector<Step> Before;
+    // The steps whose events are heard.
+    std::vector<Step> Heard;
+    const char* Field;
+    std::wstring FieldName;
+    // The field's selection when its focus is told; none where the mouse puts the caret.
+    std::optional<std::pair<DWORD, DWORD>> Selection;
+};
+
+void PrintTo(const FocusedFieldCase& row, std::ostream* out) {
+    *out << row.Name;
+}
+
+const std::wstring SourceBaseName = L"Основание системы счисления исходного числа";
+const std::wstring TargetBaseName = L"Основание системы счисления переведенного числа";
+
+// After the conversion the focus is on the convert key; Tab from it goes to the result, from the
+// clear key to the number. Tab selects a field's whole text: "1100,1" is 6 characters, "12,5" 4,
+// "17" 2.
+const FocusedFieldCase FocusedFields[] = {
+    {"WarningBoxClosed",
+     {Press("Edit1")},
+     {AnswerBox()},
+     "Edit2",
+     SourceBaseName,
+     std::pair<DWORD, DWORD>{0, 0}},
+    {"ErrorBoxClosedAfterAResult",
+     Then(Conversion12Point5ToBase2(), {Paste("Edit3", L"17"), Press("Button17")}),
+     {AnswerBox()},
+     "Edit3",
+     TargetBaseName,
+     std::pair<DWORD, DWORD>{0, 2}},
+    {"TabIntoTheResult",
+     Conversion12Point5ToBase2(),
+     {Key(VK_TAB)},
+     "Edit5",
+     L"Переведённое число",
+     std::pair<DWORD, DWORD>{0, 6}},
+    {"TabIntoTheNumber",
+     Then(Conversion12Point5ToBase2(), {TabTo("Button21")}),
+     {Key(VK_TAB)},
+     "Edit1",
+     L"Число",
+     std::pair<DWORD, DWORD>{0, 4}},
+    {"ClickIntoAField",
+     Conversion12Point5ToBase2(),
+     {Press("Edit2")},
+     "Edit2",
+     SourceBaseName,
+     std::nullopt},
+    {"SpaceOnAKeypadKey",
+     Then(Conversion12Point5ToBase2(), {TabTo("Button1")}),
+     {Key(VK_SPACE)},
+     "Edit1",
+     L"Число",
+     std::nullopt},
+};
+
+class ScreenReaderHearsTheFocusedField : public ::testing::TestWithParam<FocusedFieldCase> {};
+
+// A screen reader tells a focus event only of an object that has the focus when it reads it:
+// after the steps exactly one focus event of the form's controls is told, the last, on the field
+// with its name and role, and no result is told again.
+TEST_P(ScreenReaderHearsTheFocusedField, OnceWithItsNameAndRole) {
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    {
+        const FocusedFieldCase& row = GetParam();
+        RadixProcess radix(BuiltProgram());
+        WinEvents events(EVENT_OBJECT_FOCUS, EVENT_OBJECT_LIVEREGIONCHANGED, radix.ProcessId());
+        ASSERT_TRUE(events.Hooked());
+        for (const Step& step : row.Before) {
+            DoStep(radix, step);
+        }
+        const std::size_t before = events.Seen().size();
+        for (const Step& step : row.Heard) {
+            DoStep(radix, step);
+        }
+        EXPECT_TRUE(Settled([&] { return radix.FocusedControl() == row.Field; }));
+        WinEvents::Receive(StepTime);
+        std::vector<EventSeen> focus;
+        std::vector<EventSeen> told;
+        for (std::size_t index = before; index < events.Seen().size(); ++index) {
+            const EventSeen& event = events.Seen()[index];
+            EXPECT_NE(event.Event, static_cast<DWORD>(EVENT_OBJECT_LIVEREGIONCHANGED))
+                << "a result told again: " << std::string(event.Value.begin(), event.Value.end());
+            if (event.Event == EVENT_OBJECT_FOCUS && IsChild(radix.Window(), event.Window)) {
+                focus.push_back(event);
+                if ((event.State & STATE_SYSTEM_FOCUSED) != 0) {
+                    told.push_back(event);
+                }
+            }
+        }
+        ASSERT_FALSE(focus.empty()) << "no focus event";
+        EXPECT_EQ(focus.back().Window, radix.Control(row.Field))
+            << "focus events: " << Named(radix, focus);
+        ASSERT_EQ(told.size(), 1U) << "focus events told: " << Named(radix, told);
+        EXPECT_EQ(told.front().Window, radix.Control(row.Field));
+        EXPECT_EQ(told.front().Name, row.FieldName);
+        EXPECT_EQ(told.front().Role, ROLE_SYSTEM_TEXT);
+        if (row.Selection) {
+            EXPECT_EQ(told.front().Selection, *row.Selection);
+        }
+        EXPECT_EQ(radix.Close(), std::optional<DWORD>(0));
+    }
+    CoUninitialize();
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, ScreenReaderHearsTheFocusedField,
+                         ::testing::ValuesIn(FocusedFields),
+                         [](const ::testing::TestParamInfo<FocusedFieldCase>& row) {
+                             return std::string(row.param.Name);
+                         });
 
 struct FocusCase {
     const char* Name;
