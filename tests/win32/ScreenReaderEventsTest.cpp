@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <oleacc.h>
 #include <optional>
 #include <ostream>
@@ -425,6 +426,76 @@ TEST_P(ScreenReaderHearsTheFocusedField, OnceWithItsNameAndRole) {
 INSTANTIATE_TEST_SUITE_P(Steps, ScreenReaderHearsTheFocusedField,
                          ::testing::ValuesIn(FocusedFields),
                          [](const ::testing::TestParamInfo<FocusedFieldCase>& row) {
+                             return std::string(row.param.Name);
+                         });
+
+struct BoxCase {
+    const char* Name;
+    std::vector<Step> Opening;
+    std::wstring Caption;
+};
+
+void PrintTo(const BoxCase& row, std::ostream* out) {
+    *out << row.Name;
+}
+
+const BoxCase Boxes[] = {
+    {"WarningOfTheEmptySourceBase", {Press("Edit1")}, L"Warning"},
+    {"ErrorOfTheTargetBase",
+     Then(Conversion12Point5ToBase2(), {Paste("Edit3", L"17"), Press("Button17")}), L"Error"},
+    {"Credits", {Press("Label10")}, L"Information"},
+};
+
+class ScreenReaderHearsABox : public ::testing::TestWithParam<BoxCase> {};
+
+// A box is told once: its OK button takes the focus once, and no other focus, dialog or alert
+// event goes out while it opens, so its text is read once, with it.
+TEST_P(ScreenReaderHearsABox, OnceAsItOpens) {
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    {
+        const BoxCase& row = GetParam();
+        RadixProcess radix(BuiltProgram());
+        WinEvents events(EVENT_SYSTEM_ALERT, EVENT_OBJECT_LIVEREGIONCHANGED, radix.ProcessId());
+        ASSERT_TRUE(events.Hooked());
+        const std::vector<Step> before(row.Opening.begin(), row.Opening.end() - 1);
+        for (const Step& step : before) {
+            DoStep(radix, step);
+        }
+        const std::size_t opening = events.Seen().size();
+        DoStep(radix, row.Opening.back());
+        std::optional<BoxSeen> box;
+        ASSERT_TRUE(WinEvents::ReceiveUntil([&] { return (box = radix.OpenBox()).has_value(); }));
+        EXPECT_EQ(box->Caption, row.Caption);
+        WinEvents::Receive(StepTime);
+        std::vector<EventSeen> told;
+        std::map<DWORD, int> boxEvents;
+        for (std::size_t index = opening; index < events.Seen().size(); ++index) {
+            const EventSeen& event = events.Seen()[index];
+            if (event.Event == EVENT_OBJECT_FOCUS && (event.State & STATE_SYSTEM_FOCUSED) != 0) {
+                told.push_back(event);
+            }
+            if (event.Event == EVENT_SYSTEM_ALERT || event.Event == EVENT_SYSTEM_DIALOGSTART ||
+                event.Event == EVENT_SYSTEM_FOREGROUND) {
+                EXPECT_EQ(event.Window, box->Window);
+                ++boxEvents[event.Event];
+            }
+        }
+        // Wine raises none of these; Windows one of each kind at most.
+        for (const auto& [kind, count] : boxEvents) {
+            EXPECT_EQ(count, 1) << "event " << kind << " told more than once";
+        }
+        ASSERT_EQ(told.size(), 1U) << "focus events told: " << Named(radix, told);
+        EXPECT_EQ(told.front().Window, GetDlgItem(box->Window, IDOK));
+        EXPECT_EQ(told.front().Name, L"OK");
+        EXPECT_EQ(told.front().Role, ROLE_SYSTEM_PUSHBUTTON);
+        AnswerTheBox(radix);
+        EXPECT_EQ(radix.Close(), std::optional<DWORD>(0));
+    }
+    CoUninitialize();
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, ScreenReaderHearsABox, ::testing::ValuesIn(Boxes),
+                         [](const ::testing::TestParamInfo<BoxCase>& row) {
                              return std::string(row.param.Name);
                          });
 

@@ -205,6 +205,10 @@ private:
 
 } // namespace
 
+std::function<void()> ButtonPress(HWND button) {
+    return [button] { PostMessageW(button, BM_CLICK, 0, 0); };
+}
+
 LRESULT AnswerAccessibleObject(HWND window, WPARAM wParam, LPARAM lParam,
                                const AccessibilityFacts& facts) {
     if (static_cast<LONG>(lParam) != OBJID_CLIENT) {

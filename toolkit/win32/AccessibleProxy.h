@@ -26,6 +26,10 @@ struct AccessibilityFacts {
     std::wstring Shortcut; // the key that clicks the control from anywhere; empty: the system's
 };
 
+// The press of a button, made once the screen reader's call has returned, as the click may open
+// a box.
+std::function<void()> ButtonPress(HWND button);
+
 // The answer to WM_GETOBJECT for the window's client object; 0 (the system's default answer) for
 // every other object.
 LRESULT AnswerAccessibleObject(HWND window, WPARAM wParam, LPARAM lParam,

@@ -76,6 +76,20 @@ HWND AddChild(HWND box, LPCWSTR windowClass, LPCWSTR text, DWORD style, RECT pla
     return child;
 }
 
+// The box's OK button is a push button to a screen reader, which not every system's own object
+// says of a button (wine's calls it a client area).
+LRESULT CALLBACK OkButtonProcedure(HWND button, UINT message, WPARAM wParam, LPARAM lParam) {
+    const auto original = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(button, GWLP_USERDATA));
+    if (message == WM_GETOBJECT) {
+        const AccessibilityFacts facts{
+            L"OK", L"", TAccessibleRole::PushButton, std::nullopt, false, ButtonPress(button), L""};
+        if (const LRESULT answer = AnswerAccessibleObject(button, wParam, lParam, facts)) {
+            return answer;
+        }
+    }
+    return CallWindowProcW(original, button, message, wParam, lParam);
+}
+
 // Lays the box out in pixels once its window exists, and centres it on the screen.
 void BuildBox(HWND box, const BoxContent& content) {
     SetWindowTextW(box, content.Caption.c_str());
@@ -102,6 +116,9 @@ void BuildBox(HWND box, const BoxContent& content) {
     HWND ok = AddChild(box, L"BUTTON", L"OK", BS_DEFPUSHBUTTON | WS_TABSTOP,
                        {buttonLeft, buttonTop, buttonLeft + buttonWidth, buttonTop + buttonHeight},
                        IDOK, content.Font);
+    SetWindowLongPtrW(
+        ok, GWLP_USERDATA,
+        SetWindowLongPtrW(ok, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&OkButtonProcedure)));
 
     RECT outer{0, 0, clientWidth, clientHeight};
     AdjustWindowRectEx(&outer, static_cast<DWORD>(GetWindowLongW(box, GWL_STYLE)), FALSE,

@@ -118,9 +118,7 @@ Win32Button::Win32Button(TFormWindow& form, const TControlLayout& layout)
 
 AccessibilityFacts Win32Button::AccessibleFacts() const {
     AccessibilityFacts facts = Win32WinControl::AccessibleFacts();
-    // Clicked once the screen reader's call has returned, as the click may open a box.
-    HWND key = Handle();
-    facts.Press = [key] { PostMessageW(key, BM_CLICK, 0, 0); };
+    facts.Press = ButtonPress(Handle());
     return facts;
 }
 
