@@ -116,9 +116,9 @@ void BuildBox(HWND box, const BoxContent& content) {
     HWND ok = AddChild(box, L"BUTTON", L"OK", BS_DEFPUSHBUTTON | WS_TABSTOP,
                        {buttonLeft, buttonTop, buttonLeft + buttonWidth, buttonTop + buttonHeight},
                        IDOK, content.Font);
-    SetWindowLongPtrW(
-        ok, GWLP_USERDATA,
-        SetWindowLongPtrW(ok, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&OkButtonProcedure)));
+    // The button's own procedure is kept before the new one can receive a message.
+    SetWindowLongPtrW(ok, GWLP_USERDATA, GetWindowLongPtrW(ok, GWLP_WNDPROC));
+    SetWindowLongPtrW(ok, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&OkButtonProcedure));
 
     RECT outer{0, 0, clientWidth, clientHeight};
     AdjustWindowRectEx(&outer, static_cast<DWORD>(GetWindowLongW(box, GWL_STYLE)), FALSE,
