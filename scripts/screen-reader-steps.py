@@ -1,0 +1,73 @@
+# Drives a program's window while Orca runs, and prints what Orca spoke after each step, read
+# from Orca's debug log (it records every text it hands to speech).
+# Usage: python3 screen-reader-steps.py DEBUG_LOG < STEPS
+# A step a line: "key KEYS" and "type TEXT" (as xdotool takes them), "click NAME" (a click into
+# the middle of the first visible focusable object of that accessible name), "wait SECONDS"; # starts a
+# comment.
+import re
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'(?:\{[^}]*\})?$", re.M)
+SETTLE = 2.5  # seconds Orca is given to speak after a step
+
+
+def named(root, name, depth=0):
+    if depth > 40 or root is None:
+        return None
+    try:
+        state = root.getState()
+        if (root.name == name and state.contains(pyatspi.STATE_SHOWING)
+                and state.contains(pyatspi.STATE_FOCUSABLE)):
+            return root
+        children = list(root)
+    except Exception:
+        return None
+    for child in children:
+        found = named(child, name, depth + 1)
+        if found is not None:
+            return found
+    return None
+
+
+def click(name):
+    target = named(pyatspi.Registry.getDesktop(0), name)
+    if target is None:
+        sys.exit(f"screen-reader-steps.py: nothing named '{name}' on the screen")
+    box = target.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    subprocess.run(['xdotool', 'mousemove', str(box.x + box.width // 2),
+                    str(box.y + box.height // 2), 'click', '1'], check=True)
+
+
+def run(step):
+    verb, _, argument = step.partition(' ')
+    if verb == 'key':
+        subprocess.run(['xdotool', 'key', '--delay', '150'] + argument.split(), check=True)
+    elif verb == 'type':
+        subprocess.run(['xdotool', 'type', '--delay', '150', argument], check=True)
+    elif verb == 'click':
+        click(argument)
+    elif verb == 'wait':
+        time.sleep(float(argument))
+    else:
+        sys.exit(f"screen-reader-steps.py: unknown step '{step}'")
+
+
+def main():
+    with open(sys.argv[1], encoding='utf-8', errors='replace') as log:
+        log.seek(0, 2)  # what Orca said before the first step is not asked for
+        for line in sys.stdin:
+            step = line.split('#', 1)[0].strip()
+            if not step:
+                continue
+            run(step)
+            time.sleep(SETTLE)
+            print(f'== {step}', flush=True)
+            for said in SPOKEN.findall(log.read()):
+                print(f'   {said}', flush=True)
+
+
+main()
