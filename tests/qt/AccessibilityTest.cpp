@@ -232,3 +232,53 @@ INSTANTIATE_TEST_SUITE_P(
                 [] { ShowMessageBox(TBoxKind::Exception, "Radix", "Введите основание системы!"); },
                 "Radix"}),
     [](const ::testing::TestParamInfo<BoxCase>& row) { return row.param.Name; });
+
+namespace {
+
+struct AttributeRunCase {
+    const char* Name;
+    const char* Field;
+    std::string Text;
+};
+
+void PrintTo(const AttributeRunCase& row, std::ostream* out) {
+    *out << row.Name;
+}
+
+class AttributeRunTest : public WindowTest,
+                         public ::testing::WithParamInterface<AttributeRunCase> {};
+
+} // namespace
+
+// A screen reader cuts a field's text into the runs of equal attributes before it reads it (Orca
+// reads a selection so). A run holds the offset it was asked for, so the runs read one after the
+// other give back the whole text, its last character too.
+TEST_P(AttributeRunTest, RunsReadInTurnGiveTheWholeText) {
+    QLineEdit& field = LineEditOf(dynamic_cast<const TEdit*>(Control(GetParam().Field)));
+    field.setText(QString::fromStdString(GetParam().Text));
+    const QAccessibleTextInterface* text = AccessibleOf(field)->textInterface();
+    ASSERT_NE(text, nullptr);
+    const int length = static_cast<int>(GetParam().Text.size());
+    ASSERT_EQ(text->characterCount(), length);
+    QString read;
+    for (int offset = 0; offset < length;) {
+        int start = -1;
+        int end = -1;
+        text->attributes(offset, &start, &end);
+        ASSERT_LE(start, offset) << "at " << offset;
+        ASSERT_GT(end, offset) << "at " << offset;
+        read += text->text(offset, end);
+        offset = end;
+    }
+    EXPECT_EQ(read.toStdString(), GetParam().Text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, AttributeRunTest,
+    ::testing::Values(AttributeRunCase{"SourceBase10", "Edit2", "10"},
+                      AttributeRunCase{"TargetBase255", "Edit3", "255"},
+                      AttributeRunCase{"NumberWithAFraction", "Edit1", "12,5"},
+                      AttributeRunCase{"OneDigit", "Edit4", "7"},
+                      // Drawn by the field's own view of a long text.
+                      AttributeRunCase{"TwentyThousandDigits", "Edit1", std::string(20000, '1')}),
+    [](const ::testing::TestParamInfo<AttributeRunCase>& row) { return row.param.Name; });

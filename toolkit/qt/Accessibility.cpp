@@ -8,6 +8,7 @@
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QLabel>
+#include <QLineEdit>
 
 namespace radix::toolkit {
 
@@ -110,6 +111,124 @@ private:
     Announcement& announcement_;
 };
 
+// A field as Qt presents a line edit, but for the attributes of its text. Qt tells each character's
+// attributes as an empty run, from the offset to itself; a screen reader that reads a text run by
+// run (Orca reads a selection so) then loses its last character. A field's text has no attributes
+// of its own: it is one run, the whole text.
+class EditAccessible : public QAccessibleWidget,
+                       public QAccessibleTextInterface,
+                       public QAccessibleEditableTextInterface {
+public:
+    explicit EditAccessible(QLineEdit& field)
+        : QAccessibleWidget(&field, QAccessible::EditableText), field_(field) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) {
+            return static_cast<QAccessibleTextInterface*>(this);
+        }
+        if (type == QAccessible::EditableTextInterface) {
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = field_.isReadOnly();
+        state.editable = !field_.isReadOnly();
+        state.selectableText = true;
+        return state;
+    }
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Value && !field_.text().isEmpty()) {
+            return field_.text();
+        }
+        return QAccessibleWidget::text(kind);
+    }
+    void setText(QAccessible::Text kind, const QString& text) override {
+        if (kind != QAccessible::Value) {
+            QAccessibleWidget::setText(kind, text);
+            return;
+        }
+        field_.setText(text);
+    }
+
+    // The text.
+    QString text(int startOffset, int endOffset) const override {
+        return startOffset > endOffset ? QString()
+                                       : field_.text().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(field_.text().size()); }
+    QString attributes(int, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+
+    // The caret and the selection: a line edit has one selection at most.
+    int cursorPosition() const override { return field_.cursorPosition(); }
+    void setCursorPosition(int position) override { field_.setCursorPosition(position); }
+    int selectionCount() const override { return field_.hasSelectedText() ? 1 : 0; }
+    void selection(int index, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+        if (index == 0 && field_.hasSelectedText()) {
+            *startOffset = field_.selectionStart();
+            *endOffset = field_.selectionEnd();
+        }
+    }
+    void addSelection(int startOffset, int endOffset) override {
+        setSelection(0, startOffset, endOffset);
+    }
+    void setSelection(int index, int startOffset, int endOffset) override {
+        if (index == 0) {
+            field_.setSelection(startOffset, endOffset - startOffset);
+        }
+    }
+    void removeSelection(int index) override {
+        if (index == 0) {
+            field_.deselect();
+        }
+    }
+
+    // Geometry, in screen coordinates; a character's place is measured from the caret's.
+    QRect characterRect(int offset) const override {
+        const QString character = text(offset, offset + 1);
+        if (character.isEmpty()) {
+            return {};
+        }
+        const QFontMetrics metrics(field_.font());
+        const QRect caret = field_.inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const int caretAt = field_.cursorPosition();
+        const int x = offset >= caretAt
+                          ? caret.center().x() + metrics.horizontalAdvance(text(caretAt, offset))
+                          : caret.center().x() - metrics.horizontalAdvance(text(offset, caretAt));
+        const QPoint topLeft = field_.mapToGlobal(QPoint(x, caret.top()));
+        return {topLeft, QSize(metrics.horizontalAdvance(character), metrics.height())};
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        return field_.cursorPositionAt(field_.mapFromGlobal(point));
+    }
+    void scrollToSubstring(int startIndex, int endIndex) override {
+        field_.setCursorPosition(endIndex);
+        field_.setCursorPosition(startIndex);
+    }
+
+    // Editing, as a screen reader may ask it.
+    void deleteText(int startOffset, int endOffset) override {
+        field_.setText(field_.text().remove(startOffset, endOffset - startOffset));
+    }
+    void insertText(int offset, const QString& text) override {
+        field_.setText(field_.text().insert(offset, text));
+    }
+    void replaceText(int startOffset, int endOffset, const QString& text) override {
+        field_.setText(field_.text().replace(startOffset, endOffset - startOffset, text));
+    }
+
+private:
+    QLineEdit& field_;
+};
+
 // Qt asks once per widget, from its most derived Qt class upwards; the answer is cached.
 QAccessibleInterface* InterfaceFor(const QString&, QObject* object) {
     if (auto* window = dynamic_cast<TFormWindow*>(object)) {
@@ -117,6 +236,9 @@ QAccessibleInterface* InterfaceFor(const QString&, QObject* object) {
     }
     if (auto* label = dynamic_cast<QtLabel*>(object)) {
         return new LabelAccessible(*label);
+    }
+    if (auto* field = dynamic_cast<QtEdit*>(object)) {
+        return new EditAccessible(*field);
     }
     if (auto* box = dynamic_cast<MessageBoxDialog*>(object)) {
         return new MessageBoxAccessible(*box);

@@ -11,7 +11,8 @@ namespace radix::toolkit {
 
 // What Qt's accessibility tree, the one a screen reader reads, tells of the form's own widgets
 // beyond Qt's defaults: the form is a window, a label with a click handler is a button that can be
-// pressed, and a message box is an alert whose value is its text.
+// pressed, a message box is an alert whose value is its text, and a field's text is one run of
+// attributes.
 
 // Registers the interfaces with Qt; idempotent. Must run before the widgets are first queried.
 void InstallAccessibleInterfaces();
