@@ -68,5 +68,5 @@ for _ in $(seq 300); do
     kill -0 "$program" 2>/dev/null || exit 1
     sleep 0.1
 done
-sleep 1
+sleep 3 # Orca takes its time over its first window
 /usr/bin/python3 "$root/scripts/screen-reader-steps.py" "$log"
