@@ -250,6 +250,9 @@ struct EntrySelectionCase {
     std::function<void(TForm1&)> Act;
     const char* Field;             // the field entered
     std::pair<int, int> Selection; // its whole text, as a screen reader must be told it
+    // Whether the field tells nothing of its text before its focus; the keypad writes its digit
+    // into the field before the focus comes back.
+    bool QuietBeforeFocus;
 };
 
 void PrintTo(const EntrySelectionCase& row, std::ostream* out) {
@@ -261,10 +264,12 @@ class EntrySelectionTest : public AccessibilityEventsTest,
 
 } // namespace
 
-// A field entered with its text selected tells the selection once, the whole text, and then its
-// focus: the focus told last is what a screen reader reads out, name and role first; a selection
-// told after it would cut the name off.
-TEST_P(EntrySelectionTest, TellsTheWholeSelectionOnceThenTheFocus) {
+// A field entered with its text selected tells its focus first, then the selection once, the
+// whole text: a screen reader reads out the focus, name and role, and finds the selection made,
+// and passes over a selection it already knows. Told of a text event from the focused field first
+// (a selection, a caret moved), it reads that out alone and takes the focus told after it for
+// known, without a word of the field's name.
+TEST_P(EntrySelectionTest, TellsTheFocusThenTheWholeSelectionOnce) {
     LineEditOf(form->Edit2).setText("10");
     LineEditOf(form->Edit3).setText("255");
     ASSERT_EQ(FocusName(), "Edit2");
@@ -274,24 +279,34 @@ TEST_P(EntrySelectionTest, TellsTheWholeSelectionOnceThenTheFocus) {
     ASSERT_EQ(FocusName(), GetParam().Field);
     const QObject* field = &WidgetOf(Control(GetParam().Field));
     std::vector<std::pair<int, int>> selections;
-    QAccessible::Event last = QAccessible::InvalidEvent;
+    bool focusTold = false;
+    std::vector<QAccessible::Event> toldBeforeFocus;
     for (const HeardEvent& event : heard) {
         if (event.Object != field) {
             continue;
         }
+        if (event.Type == QAccessible::Focus) {
+            focusTold = true;
+        } else if (!focusTold) {
+            toldBeforeFocus.push_back(event.Type);
+        }
         if (event.Type == QAccessible::TextSelectionChanged) {
             selections.emplace_back(event.SelectionStart, event.SelectionEnd);
+            EXPECT_TRUE(focusTold) << "the selection told before the focus";
         }
-        last = event.Type;
     }
+    EXPECT_TRUE(focusTold);
     EXPECT_EQ(selections, (std::vector<std::pair<int, int>>{GetParam().Selection}));
-    EXPECT_EQ(last, QAccessible::Focus);
+    if (GetParam().QuietBeforeFocus) {
+        EXPECT_EQ(toldBeforeFocus, std::vector<QAccessible::Event>{});
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Entries, EntrySelectionTest,
     ::testing::Values(
-        EntrySelectionCase{"TabIntoTheTargetBase", [](TForm1&) { PressTab(); }, "Edit3", {0, 3}},
+        EntrySelectionCase{
+            "TabIntoTheTargetBase", [](TForm1&) { PressTab(); }, "Edit3", {0, 3}, true},
         EntrySelectionCase{"ShiftTabBackIntoTheSourceBase",
                            [](TForm1&) {
                                PressTab();
@@ -300,7 +315,8 @@ INSTANTIATE_TEST_SUITE_P(
                                                Qt::ShiftModifier);
                            },
                            "Edit2",
-                           {0, 2}},
+                           {0, 2},
+                           true},
         // The number field entered by a press, then the key 1 by Space: the digit goes in and the
         // focus back, the field entered again with its text selected.
         EntrySelectionCase{"SpaceOnAKeypadKeyBackIntoTheNumber",
@@ -311,7 +327,8 @@ INSTANTIATE_TEST_SUITE_P(
                                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
                            },
                            "Edit1",
-                           {0, 1}}),
+                           {0, 1},
+                           false}),
     [](const ::testing::TestParamInfo<EntrySelectionCase>& row) { return row.param.Name; });
 
 namespace {

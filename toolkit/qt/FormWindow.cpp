@@ -187,6 +187,16 @@ bool TFormWindow::event(QEvent* event) {
     return QWidget::event(event);
 }
 
+bool TFormWindow::focusNextPrevChild(bool next) {
+    if (!QWidget::focusNextPrevChild(next)) {
+        return false;
+    }
+    if (auto* field = dynamic_cast<QtEdit*>(QApplication::focusWidget())) {
+        field->FinishTabEntry();
+    }
+    return true;
+}
+
 void TFormWindow::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
     if (endsApplication_) {

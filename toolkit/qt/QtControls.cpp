@@ -87,6 +87,49 @@ void QtEdit::SetText(const std::string& text) {
     }
 }
 
+// A screen reader must be told of the focus before the selection: told of a selection in the
+// focused field first, Orca reads it out alone, then takes the focus for known and leaves the
+// field's name unsaid. Qt tells the focus once the focus-in is over.
+void QtEdit::SelectAll() {
+    const bool whole = selectionStart() == 0 && selectionLength() == text().size();
+    if (whole) {
+        return;
+    }
+    if (arrivingByTab_) {
+        selectionDue_ = true;
+        return;
+    }
+    if (!hasFocus()) {
+        setFocus(Qt::OtherFocusReason); // a handler's entry: the focus first
+    }
+    selectAll();
+}
+
+void QtEdit::FinishTabEntry() {
+    if (selectionDue_) {
+        selectionDue_ = false;
+        SelectAll();
+    }
+}
+
+void QtEdit::focusInEvent(QFocusEvent* event) {
+    if (event->reason() != Qt::TabFocusReason && event->reason() != Qt::BacktabFocusReason) {
+        QtWinControl::focusInEvent(event);
+        return;
+    }
+    // Entered by Tab, Qt's field would select its text here, before the focus is told; the entry
+    // rule selects it, once the focus is told.
+    QFocusEvent entered(event->type(), Qt::OtherFocusReason);
+    arrivingByTab_ = true;
+    QtWinControl::focusInEvent(&entered);
+    arrivingByTab_ = false;
+}
+
+void QtEdit::focusOutEvent(QFocusEvent* event) {
+    selectionDue_ = false;
+    QtWinControl::focusOutEvent(event);
+}
+
 void QtEdit::paintEvent(QPaintEvent* event) {
     if (!LongTextView::Needed(*this)) {
         QLineEdit::paintEvent(event);

@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <optional>
 #include <string>
-#include <type_traits>
 
 namespace radix::toolkit {
 
@@ -30,17 +29,7 @@ public:
     bool Enabled() const override { return this->isEnabled(); }
     void SetEnabled(bool enabled) override { this->setEnabled(enabled); }
     void TakeFocus() override { this->setFocus(Qt::OtherFocusReason); }
-    void SelectAll() override {
-        if constexpr (std::is_base_of_v<QLineEdit, Widget>) {
-            // Entered by Tab, Qt's field has selected its text itself; selected again, the same
-            // selection would be told to a screen reader twice.
-            const bool whole =
-                this->selectionStart() == 0 && this->selectionLength() == this->text().size();
-            if (!whole) {
-                this->selectAll();
-            }
-        }
-    }
+    void SelectAll() override {} // a field selects its text; a button has none
 
 protected:
     void focusInEvent(QFocusEvent* event) override {
@@ -100,8 +89,15 @@ public:
 
     std::string Text() const override { return text().toStdString(); }
     void SetText(const std::string& text) override;
+    void SelectAll() override;
+
+    // Selects the text that the entry rule selected while the focus arrived by Tab, now that Qt
+    // has told the focus; for the form, once a Tab has moved the focus.
+    void FinishTabEntry();
 
 protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     // A text too long for Qt's line layout is drawn, and placed under the mouse, by the view.
     void paintEvent(QPaintEvent* event) override;
@@ -113,6 +109,8 @@ private:
     std::optional<TTextAnnouncer> announcer_; // for a field that announces its texts
     LongTextView longText_;
     int selectionAnchor_ = 0; // where a press in a long text put the caret
+    bool arrivingByTab_ = false;
+    bool selectionDue_ = false; // selected by the entry rule while arriving by Tab
 };
 
 class QtButton final : public QtWinControl<QPushButton, TButton> {

@@ -16,8 +16,8 @@ void TEntries::MoveFocus(TWinControl& control, TNativeFocus& native) {
     // Recorded before the platform moves the focus, so the arrival that follows is no second
     // entry.
     entered_ = &control;
-    // The text is selected before the focus moves: told of the focus, a screen reader finds the
-    // selection made and reads the field's name; a selection told after the focus would cut it.
+    // The text is selected as the focus moves, before the entry's handler runs; a back end tells
+    // assistive technology of the focus and the selection in the order its screen readers need.
     native.SelectAll();
     native.TakeFocus();
     DispatchEvent(control.OnEnter, control);
