@@ -268,7 +268,9 @@ class EntrySelectionTest : public AccessibilityEventsTest,
 // whole text: a screen reader reads out the focus, name and role, and finds the selection made,
 // and passes over a selection it already knows. Told of a text event from the focused field first
 // (a selection, a caret moved), it reads that out alone and takes the focus told after it for
-// known, without a word of the field's name.
+// known, without a word of the field's name. Of several caret moves told by one field it reads
+// the latest alone: a move told before the focus (the keypad's digit written in) must be told again
+// after it.
 TEST_P(EntrySelectionTest, TellsTheFocusThenTheWholeSelectionOnce) {
     LineEditOf(form->Edit2).setText("10");
     LineEditOf(form->Edit3).setText("255");
@@ -281,6 +283,8 @@ TEST_P(EntrySelectionTest, TellsTheFocusThenTheWholeSelectionOnce) {
     std::vector<std::pair<int, int>> selections;
     bool focusTold = false;
     std::vector<QAccessible::Event> toldBeforeFocus;
+    bool caretMovedBeforeFocus = false;
+    bool caretMovedAfterFocus = false;
     for (const HeardEvent& event : heard) {
         if (event.Object != field) {
             continue;
@@ -290,12 +294,17 @@ TEST_P(EntrySelectionTest, TellsTheFocusThenTheWholeSelectionOnce) {
         } else if (!focusTold) {
             toldBeforeFocus.push_back(event.Type);
         }
+        if (event.Type == QAccessible::TextCaretMoved) {
+            (focusTold ? caretMovedAfterFocus : caretMovedBeforeFocus) = true;
+        }
         if (event.Type == QAccessible::TextSelectionChanged) {
             selections.emplace_back(event.SelectionStart, event.SelectionEnd);
             EXPECT_TRUE(focusTold) << "the selection told before the focus";
         }
     }
     EXPECT_TRUE(focusTold);
+    EXPECT_TRUE(caretMovedAfterFocus || !caretMovedBeforeFocus)
+        << "the last caret move told before the focus";
     EXPECT_EQ(selections, (std::vector<std::pair<int, int>>{GetParam().Selection}));
     if (GetParam().QuietBeforeFocus) {
         EXPECT_EQ(toldBeforeFocus, std::vector<QAccessible::Event>{});

@@ -4,6 +4,7 @@
 #include "toolkit/qt/TypedCharacter.h"
 #include "toolkit/shared/Dispatch.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <limits>
@@ -99,10 +100,18 @@ void QtEdit::SelectAll() {
         selectionDue_ = true;
         return;
     }
-    if (!hasFocus()) {
-        setFocus(Qt::OtherFocusReason); // a handler's entry: the focus first
+    if (hasFocus()) {
+        selectAll();
+        return;
     }
+    // A handler's entry: the focus first. The handler may have written the text just before and
+    // so moved the caret while the field had no focus; a screen reader that comes to that move
+    // when the field has the focus takes it for the focus, silently. Of a field's caret moves it
+    // reads only the latest, so the caret is told once more, after the focus.
+    setFocus(Qt::OtherFocusReason);
     selectAll();
+    QAccessibleTextCursorEvent caret(this, cursorPosition());
+    QAccessible::updateAccessibility(&caret);
 }
 
 void QtEdit::FinishTabEntry() {
