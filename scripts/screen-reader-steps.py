@@ -2,14 +2,19 @@
 # from Orca's debug log (it records every text it hands to speech).
 # Usage: python3 screen-reader-steps.py DEBUG_LOG < STEPS
 # A step a line: "key KEYS" and "type TEXT" (as xdotool takes them), "click NAME" (a click into
-# the middle of the first visible focusable object of that accessible name), "wait SECONDS"; # starts a
+# the middle of the first visible focusable object of that accessible name), "wait SECONDS",
+# "shot FILE.png" (a PNG of the screen where the frames of the running programs are); # starts a
 # comment.
 import re
 import subprocess
 import sys
 import time
 
+import gi
 import pyatspi
+
+gi.require_version('Gdk', '3.0')
+from gi.repository import Gdk  # noqa: E402
 
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'(?:\{[^}]*\})?$", re.M)
 SETTLE = 2.5  # seconds Orca is given to speak after a step
@@ -42,6 +47,24 @@ def click(name):
                     str(box.y + box.height // 2), 'click', '1'], check=True)
 
 
+def shot(path):
+    left = top = right = bottom = None
+    for app in pyatspi.Registry.getDesktop(0):
+        for frame in app or []:
+            box = frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            if box.width <= 0 or box.height <= 0:
+                continue
+            left = box.x if left is None else min(left, box.x)
+            top = box.y if top is None else min(top, box.y)
+            right = box.x + box.width if right is None else max(right, box.x + box.width)
+            bottom = box.y + box.height if bottom is None else max(bottom, box.y + box.height)
+    if left is None:
+        sys.exit('screen-reader-steps.py: no window on the screen to take')
+    image = Gdk.pixbuf_get_from_window(Gdk.get_default_root_window(), max(left, 0), max(top, 0),
+                                       right - max(left, 0), bottom - max(top, 0))
+    image.savev(path, 'png', [], [])
+
+
 def run(step):
     verb, _, argument = step.partition(' ')
     if verb == 'key':
@@ -50,6 +73,8 @@ def run(step):
         subprocess.run(['xdotool', 'type', '--delay', '150', argument], check=True)
     elif verb == 'click':
         click(argument)
+    elif verb == 'shot':
+        shot(argument)
     elif verb == 'wait':
         time.sleep(float(argument))
     else:
