@@ -228,3 +228,43 @@ INSTANTIATE_TEST_SUITE_P(
                           "Edit1",
                           1}),
     [](const ::testing::TestParamInfo<BoxesInARowCase>& row) { return row.param.Name; });
+
+namespace {
+
+struct BoxOnEntryCase {
+    const char* Name;
+    const char* SourceBase;
+    const char* Text; // the exception box's
+};
+
+void PrintTo(const BoxOnEntryCase& row, std::ostream* out) {
+    *out << row.Name;
+}
+
+class BoxOnEntryTest : public WindowTest, public ::testing::WithParamInterface<BoxOnEntryCase> {};
+
+} // namespace
+
+// Entered by Tab, the number field selects its whole text; its entry rule's box, closed, gives
+// the focus back to the field with the selection it had.
+TEST_P(BoxOnEntryTest, TheFieldEnteredByTabKeepsItsWholeTextSelected) {
+    Application.SetBoxAnswerer({});
+    Click(form->Button21); // the form cleared; Tab from here wraps to the number field
+    LineEditOf(form->Edit1).setText("12");
+    LineEditOf(form->Edit2).setText(GetParam().SourceBase);
+    EveryBoxCloser closer;
+    PressOnFocus(Qt::Key_Tab);
+    ASSERT_TRUE(QTest::qWaitFor([&closer] { return !closer.Texts.empty(); }, 2000));
+    EXPECT_EQ(closer.Texts, std::vector<std::string>{GetParam().Text});
+    ASSERT_TRUE(QTest::qWaitFor([] { return FocusName() == "Edit1"; }, 2000))
+        << "focus on '" << FocusName() << "'";
+    EXPECT_EQ(LineEditOf(form->Edit1).selectedText().toStdString(), "12");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, BoxOnEntryTest,
+    ::testing::Values(BoxOnEntryCase{"SourceBaseBeyond32Bits", "99999999999",
+                                     "'99999999999' is not a valid integer value."},
+                      BoxOnEntryCase{"SourceBaseOfLetters", "abc",
+                                     "'abc' is not a valid integer value."}),
+    [](const ::testing::TestParamInfo<BoxOnEntryCase>& row) { return row.param.Name; });

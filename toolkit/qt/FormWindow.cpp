@@ -191,7 +191,8 @@ bool TFormWindow::focusNextPrevChild(bool next) {
     if (!QWidget::focusNextPrevChild(next)) {
         return false;
     }
-    if (auto* field = dynamic_cast<QtEdit*>(QApplication::focusWidget())) {
+    // The field entered, which a box of its entry handler may have left without the focus yet.
+    if (auto* field = dynamic_cast<QtEdit*>(entries_.Entered())) {
         field->FinishTabEntry();
     }
     return true;

@@ -135,7 +135,11 @@ void QtEdit::focusInEvent(QFocusEvent* event) {
 }
 
 void QtEdit::focusOutEvent(QFocusEvent* event) {
-    selectionDue_ = false;
+    // As Qt's field keeps its selection while a box or a menu has the focus, so the entry rule's
+    // selection is still due once the box of an entry handler is closed.
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason) {
+        selectionDue_ = false;
+    }
     QtWinControl::focusOutEvent(event);
 }
 
