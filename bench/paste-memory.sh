@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # What a paste of ten million digits into the number field costs the window
 # (bench/paste/paste_memory.cpp): the resident memory it adds per character pasted, the paste's
-# time and a conversion's with the text in the field; medians of RUNS runs (default 5), each in a
+# time, and a digit's typed and a conversion's with the text in the field, and what the window
+# holds for the text once the clipboard is emptied; medians of RUNS runs (default 5), each in a
 # process of its own.
 # Usage: bench/paste-memory.sh [RUNS]
 set -euo pipefail
@@ -26,4 +27,6 @@ median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 echo "A paste of 10,000,000 digits into the number field: medians of $runs runs ($(nproc) cores, load $(cut -d' ' -f1 /proc/loadavg))"
 printf '%-28s %s\n' "bytes a character" "$(cut -d' ' -f1 "$results/runs" | median)" \
     "paste ms" "$(cut -d' ' -f2 "$results/runs" | median)" \
-    "conversion ms, text in" "$(cut -d' ' -f3 "$results/runs" | median)"
+    "typing ms, text in" "$(cut -d' ' -f3 "$results/runs" | median)" \
+    "conversion ms, text in" "$(cut -d' ' -f4 "$results/runs" | median)" \
+    "bytes a character held" "$(cut -d' ' -f5 "$results/runs" | median)"

@@ -1,9 +1,12 @@
 // What a paste of ten million digits into the number field costs the window: the user's Ctrl+V
 // with the digits on the clipboard, on Qt's offscreen platform. Prints one line
-// "BYTES_PER_CHARACTER PASTE_MS CONVERT_MS": the growth of the resident memory (VmRSS) from just
-// before the paste to just after it, per character pasted, the time of the paste until the field
-// is drawn, and the time of the convert command with the pasted number (the window's
-// responsiveness with the text in it; a box it opens is closed at once).
+// "BYTES_PER_CHARACTER PASTE_MS TYPING_MS CONVERT_MS HELD_BYTES_PER_CHARACTER": the growth of the
+// resident memory (VmRSS) from just before the paste to just after it, per character pasted, the
+// time of the paste until the field is drawn, then the window's responsiveness with the text in
+// it: the time of a digit typed at its end until drawn, and of the convert command with the
+// number (a box it opens is closed at once); last the memory the window holds for the text
+// itself once the clipboard is emptied (the pasted text may share the clipboard's) and the digit
+// typed, from before the digits were put on the clipboard.
 // Usage: radix_paste_memory
 #include "toolkit/Application.h"
 #include "window/Unit1.h"
@@ -64,6 +67,7 @@ int main(int argc, char** argv) {
     QTest::mouseClick(&FieldOf(form.Edit3), Qt::LeftButton);
     QTest::keyClicks(&FieldOf(form.Edit3), QStringLiteral("16"));
     QTest::mouseClick(&FieldOf(form.Edit1), Qt::LeftButton);
+    const long withoutText = ResidentKiB();
     QApplication::clipboard()->setText(QString(Digits, QLatin1Char('7')));
     Settle(window);
 
@@ -81,10 +85,23 @@ int main(int argc, char** argv) {
     }
 
     timer.restart();
+    QTest::keyClick(&FieldOf(form.Edit1), Qt::Key_7);
+    Settle(window);
+    const double typingMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    if (FieldOf(form.Edit1).text().size() != Digits + 1) {
+        std::fprintf(stderr, "radix_paste_memory: the digit typed is not in the field\n");
+        return 1;
+    }
+    QApplication::clipboard()->clear();
+    Settle(window);
+    const long held = ResidentKiB();
+
+    timer.restart();
     QTest::mouseClick(dynamic_cast<QWidget*>(form.Button17), Qt::LeftButton);
     Settle(window);
     const double convertMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;
-    std::printf("%.1f %.1f %.1f\n", static_cast<double>(after - before) * 1024.0 / Digits, pasteMs,
-                convertMs);
+    const auto perCharacter = [](long kib) { return static_cast<double>(kib) * 1024.0 / Digits; };
+    std::printf("%.1f %.1f %.1f %.1f %.1f\n", perCharacter(after - before), pasteMs, typingMs,
+                convertMs, perCharacter(held - withoutText));
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "toolkit/qt/MessageBoxes.h"
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QPointer>
 #include <QTimer>
 #include <algorithm>
@@ -368,3 +369,69 @@ TEST_F(EqualResultsTest, EveryResultIsToldEqualOrNot) {
     }
     EXPECT_EQ(announced, (std::vector<QString>{"FF", "FF", "F", "F", "F"}));
 }
+
+namespace {
+
+struct LongTextEditCase {
+    const char* Name;
+    std::function<void(QLineEdit&)> Keys; // at the end of a long text of sevens
+    std::vector<QString> Told;            // the texts put in, as told
+};
+
+void PrintTo(const LongTextEditCase& row, std::ostream* out) {
+    *out << row.Name;
+}
+
+class LongTextEventsTest : public AccessibilityEventsTest,
+                           public ::testing::WithParamInterface<LongTextEditCase> {};
+
+} // namespace
+
+// A long text is edited by the field itself; a screen reader is told what changed, as Qt's field
+// tells it of a short text, not the whole text again.
+TEST_P(LongTextEventsTest, IsToldOnlyWhatChanged) {
+    LineEditOf(form->Edit2).setText("10"); // entering the number field keeps the focus there
+    QLineEdit& number = LineEditOf(form->Edit1);
+    Click(form->Edit1);
+    number.setText(QString(10'000, u'7'));
+    Settle();
+    heard.clear();
+    GetParam().Keys(number);
+    Settle();
+    std::vector<QString> told;
+    for (const HeardEvent& event : heard) {
+        const bool text =
+            event.Type == QAccessible::TextInserted || event.Type == QAccessible::TextUpdated;
+        if (text && event.Object == &number && !event.Inserted.isEmpty()) {
+            told.push_back(event.Inserted);
+        }
+    }
+    EXPECT_EQ(told, GetParam().Told);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, LongTextEventsTest,
+    ::testing::Values(
+        LongTextEditCase{"Typed", [](QLineEdit& f) { QTest::keyClicks(&f, "5"); }, {"5"}},
+        LongTextEditCase{"TypedOverTheSelection",
+                         [](QLineEdit& f) {
+                             QTest::keyClick(&f, Qt::Key_Left, Qt::ShiftModifier);
+                             QTest::keyClicks(&f, "0");
+                         },
+                         {"0"}},
+        LongTextEditCase{"Pasted",
+                         [](QLineEdit& f) {
+                             QApplication::clipboard()->setText(QString(300, u'5'));
+                             QTest::keyClick(&f, Qt::Key_V, Qt::ControlModifier);
+                         },
+                         {QString(300, u'5')}},
+        LongTextEditCase{"PasteUndone",
+                         [](QLineEdit& f) {
+                             QApplication::clipboard()->setText(QString(300, u'5'));
+                             QTest::keyClick(&f, Qt::Key_V, Qt::ControlModifier);
+                             QTest::keyClick(&f, Qt::Key_Z, Qt::ControlModifier);
+                         },
+                         {QString(300, u'5')}},
+        LongTextEditCase{
+            "Backspace", [](QLineEdit& f) { QTest::keyClick(&f, Qt::Key_Backspace); }, {}}),
+    [](const ::testing::TestParamInfo<LongTextEditCase>& row) { return row.param.Name; });

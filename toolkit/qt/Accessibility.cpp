@@ -1,6 +1,7 @@
 #include "toolkit/qt/Accessibility.h"
 
 #include "toolkit/qt/FormWindow.h"
+#include "toolkit/qt/LongTextView.h"
 #include "toolkit/qt/MessageBoxes.h"
 #include "toolkit/qt/QtControls.h"
 
@@ -119,7 +120,7 @@ class EditAccessible : public QAccessibleWidget,
                        public QAccessibleTextInterface,
                        public QAccessibleEditableTextInterface {
 public:
-    explicit EditAccessible(QLineEdit& field)
+    explicit EditAccessible(QtEdit& field)
         : QAccessibleWidget(&field, QAccessible::EditableText), field_(field) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override {
@@ -197,6 +198,10 @@ public:
         if (character.isEmpty()) {
             return {};
         }
+        if (LongTextView::Needed(field_)) {
+            const QRect box = field_.LongTextCharacterRect(offset);
+            return box.isNull() ? box : box.translated(field_.mapToGlobal(QPoint(0, 0)));
+        }
         const QFontMetrics metrics(field_.font());
         const QRect caret = field_.inputMethodQuery(Qt::ImCursorRectangle).toRect();
         const int caretAt = field_.cursorPosition();
@@ -207,7 +212,7 @@ public:
         return {topLeft, QSize(metrics.horizontalAdvance(character), metrics.height())};
     }
     int offsetAtPoint(const QPoint& point) const override {
-        return field_.cursorPositionAt(field_.mapFromGlobal(point));
+        return field_.PositionAt(field_.mapFromGlobal(point));
     }
     void scrollToSubstring(int startIndex, int endIndex) override {
         field_.setCursorPosition(endIndex);
@@ -216,17 +221,17 @@ public:
 
     // Editing, as a screen reader may ask it.
     void deleteText(int startOffset, int endOffset) override {
-        field_.setText(field_.text().remove(startOffset, endOffset - startOffset));
+        field_.ReplaceText(startOffset, endOffset, {});
     }
     void insertText(int offset, const QString& text) override {
-        field_.setText(field_.text().insert(offset, text));
+        field_.ReplaceText(offset, offset, text);
     }
     void replaceText(int startOffset, int endOffset, const QString& text) override {
-        field_.setText(field_.text().replace(startOffset, endOffset - startOffset, text));
+        field_.ReplaceText(startOffset, endOffset, text);
     }
 
 private:
-    QLineEdit& field_;
+    QtEdit& field_;
 };
 
 // Qt asks once per widget, from its most derived Qt class upwards; the answer is cached.

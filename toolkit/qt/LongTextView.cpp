@@ -148,4 +148,18 @@ int LongTextView::PositionAt(const QLineEdit& edit, QPoint point) const {
     return nearest;
 }
 
+QRect LongTextView::CharacterRect(const QLineEdit& edit, int position) const {
+    const QString& text = edit.text();
+    const TextArea area = AreaOf(edit, PanelOf(edit), Sample(text, edit.cursorPosition()));
+    const int last =
+        std::min(static_cast<int>(text.size()), first_ + CharactersToFill(area.Line.width()));
+    if (position < first_ || position >= last) {
+        return {};
+    }
+    const QFontMetrics metrics = edit.fontMetrics();
+    const int x =
+        area.Line.x() + offset_ + metrics.horizontalAdvance(text.mid(first_, position - first_));
+    return {x, area.Line.y(), metrics.horizontalAdvance(text.mid(position, 1)), area.Line.height()};
+}
+
 } // namespace radix::toolkit

@@ -3,6 +3,7 @@
 #include "toolkit/shared/ToolkitOnly.h"
 
 #include <QPoint>
+#include <QRect>
 
 class QLineEdit;
 class QPainter;
@@ -26,6 +27,8 @@ public:
 
     // The caret position nearest to a point in the field, as last drawn.
     int PositionAt(const QLineEdit& edit, QPoint point) const;
+    // The box of a character, as last drawn; empty for one out of view.
+    QRect CharacterRect(const QLineEdit& edit, int position) const;
 
 private:
     // The first character drawn and where its left edge lies, relative to the text area; the

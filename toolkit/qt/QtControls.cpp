@@ -5,8 +5,16 @@
 #include "toolkit/shared/Dispatch.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QMimeData>
+#include <QSignalBlocker>
+#include <algorithm>
+#include <functional>
 #include <limits>
 
 namespace radix::toolkit {
@@ -68,6 +76,7 @@ QtEdit::QtEdit(TFormWindow& form, const TControlLayout& layout) : QtWinControl(f
     setMaxLength(std::numeric_limits<int>::max());
     setFocusPolicy(Qt::StrongFocus);
     setText(QString::fromUtf8(layout.Caption));
+    connect(this, &QLineEdit::textChanged, this, [this] { TextChanged(); });
     if (layout.Accessible.AnnouncesTexts) {
         auto* announcement = new Announcement(*this);
         announcer_.emplace(
@@ -82,7 +91,7 @@ QtEdit::QtEdit(TFormWindow& form, const TControlLayout& layout) : QtWinControl(f
 }
 
 void QtEdit::SetText(const std::string& text) {
-    setText(QString::fromStdString(text));
+    TakeText(QString::fromStdString(text));
     if (announcer_) {
         announcer_->Written(text);
     }
@@ -143,6 +152,154 @@ void QtEdit::focusOutEvent(QFocusEvent* event) {
     QtWinControl::focusOutEvent(event);
 }
 
+void QtEdit::TakeText(const QString& text) {
+    const bool isLong = text.size() >= LongTextView::FromLength;
+    showing_ = true;
+    if (isLong) {
+        setEchoMode(QLineEdit::NoEcho); // before the text, which Qt would lay out
+    }
+    setText(text);
+    if (!isLong) {
+        setEchoMode(QLineEdit::Normal);
+    }
+    showing_ = false;
+    own_.reset();
+    if (isLong) {
+        own_.emplace();
+        own_->Reset(QLineEdit::text());
+    }
+}
+
+void QtEdit::TextChanged() {
+    if (showing_) {
+        return;
+    }
+    // Changed through Qt's field itself: an edit of Qt's own, or a text set, which leaves no
+    // undo history.
+    const bool isLong = text().size() >= LongTextView::FromLength;
+    if (own_ && isUndoAvailable()) {
+        own_->Record(text(), Marks());
+        setEchoMode(isLong ? QLineEdit::NoEcho : QLineEdit::Normal);
+    } else if (isUndoAvailable()) {
+        if (isLong) {
+            AdoptText();
+        }
+    } else if (own_ || isLong) {
+        TakeText(text());
+    }
+}
+
+FieldText::Marks QtEdit::Marks() const {
+    const int caret = cursorPosition();
+    if (!hasSelectedText()) {
+        return {caret, caret};
+    }
+    return {caret, caret == selectionStart() ? selectionEnd() : selectionStart()};
+}
+
+// The caret and the selection may have moved through Qt's field: the mouse, a call.
+void QtEdit::SyncOwnMarks() {
+    const FieldText::Marks marks = Marks();
+    if (marks.Caret != own_->Caret() || marks.Anchor != own_->Anchor()) {
+        own_->Select(marks.Anchor, marks.Caret);
+    }
+}
+
+namespace {
+
+// While it lives, assistive technology is told nothing: the field walks through Qt's history.
+class AccessibilityMuted {
+public:
+    AccessibilityMuted() : previous_(QAccessible::installUpdateHandler([](QAccessibleEvent*) {})) {}
+    ~AccessibilityMuted() { QAccessible::installUpdateHandler(previous_); }
+    AccessibilityMuted(const AccessibilityMuted&) = delete;
+    AccessibilityMuted& operator=(const AccessibilityMuted&) = delete;
+
+private:
+    QAccessible::UpdateHandler previous_;
+};
+
+} // namespace
+
+void QtEdit::AdoptText() {
+    const QString current = text();
+    const FieldText::Marks marks = Marks();
+    // Qt's steps, walked back to the oldest and forward again, unseen: each is the replacement
+    // between two texts.
+    std::vector<FieldText::Step> steps;
+    {
+        const QSignalBlocker quiet(this);
+        const AccessibilityMuted unheard;
+        QString after = current;
+        FieldText::Marks afterMarks = marks;
+        while (isUndoAvailable()) {
+            undo();
+            steps.push_back(FieldText::StepBetween(text(), Marks(), after, afterMarks));
+            after = text();
+            afterMarks = Marks();
+        }
+        for (std::size_t step = 0; step < steps.size(); ++step) {
+            redo();
+        }
+    }
+    std::reverse(steps.begin(), steps.end());
+    own_.emplace();
+    own_->Reset(current, std::move(steps));
+    own_->Select(marks.Anchor, marks.Caret);
+    ShowOwnText();
+}
+
+void QtEdit::ShowOwnText() {
+    // A small change goes through Qt's own editing, which tells a screen reader just what
+    // changed; a large one, which Qt would record character by character, replaces the text.
+    constexpr qsizetype SmallChange = 256;
+    const QString& text = own_->Text();
+    const bool isLong = text.size() >= LongTextView::FromLength;
+    const FieldText::Step change = FieldText::StepBetween(QLineEdit::text(), {}, text, {});
+    showing_ = true;
+    if (isLong) {
+        setEchoMode(QLineEdit::NoEcho);
+    }
+    if (change.Removed.size() + change.Inserted.size() > SmallChange) {
+        {
+            const AccessibilityMuted unheard; // Qt would tell the whole text as changed
+            setText(text);
+        }
+        TellChange(change);
+    } else if (!change.Removed.isEmpty() || !change.Inserted.isEmpty()) {
+        setSelection(change.At, static_cast<int>(change.Removed.size()));
+        insert(change.Inserted);
+        own_->Share(QLineEdit::text());
+    }
+    if (!isLong) {
+        setEchoMode(QLineEdit::Normal);
+    }
+    showing_ = false;
+    ShowOwnMarks();
+}
+
+void QtEdit::TellChange(const FieldText::Step& change) {
+    const int at = change.At;
+    if (change.Removed.isEmpty()) {
+        QAccessibleTextInsertEvent inserted(this, at, change.Inserted);
+        QAccessible::updateAccessibility(&inserted);
+    } else if (change.Inserted.isEmpty()) {
+        QAccessibleTextRemoveEvent removed(this, at, change.Removed);
+        QAccessible::updateAccessibility(&removed);
+    } else {
+        QAccessibleTextUpdateEvent replaced(this, at, change.Removed, change.Inserted);
+        QAccessible::updateAccessibility(&replaced);
+    }
+}
+
+void QtEdit::ShowOwnMarks() {
+    if (own_->HasSelection()) {
+        setSelection(own_->Anchor(), own_->Caret() - own_->Anchor());
+    } else {
+        setCursorPosition(own_->Caret());
+    }
+}
+
 void QtEdit::paintEvent(QPaintEvent* event) {
     if (!LongTextView::Needed(*this)) {
         QLineEdit::paintEvent(event);
@@ -178,6 +335,19 @@ void QtEdit::mouseMoveEvent(QMouseEvent* event) {
     }
 }
 
+void QtEdit::mouseReleaseEvent(QMouseEvent* event) {
+    // The middle button pastes the text selected anywhere on the screen.
+    const QClipboard& clipboard = *QApplication::clipboard();
+    if (own_ && event->button() == Qt::MiddleButton && clipboard.supportsSelection()) {
+        if (!isReadOnly()) {
+            InsertText(clipboard.text(QClipboard::Selection));
+        }
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
 void QtEdit::mouseDoubleClickEvent(QMouseEvent* event) {
     if (!LongTextView::Needed(*this)) {
         QLineEdit::mouseDoubleClickEvent(event);
@@ -188,6 +358,33 @@ void QtEdit::mouseDoubleClickEvent(QMouseEvent* event) {
     }
 }
 
+// A text dragged over the field shows the caret where it would drop, and drops as a paste there.
+bool QtEdit::TakesDropIntoOwnText(const QDropEvent& event) const {
+    return own_ && !isReadOnly() && event.mimeData()->hasText();
+}
+
+void QtEdit::dragMoveEvent(QDragMoveEvent* event) {
+    if (!TakesDropIntoOwnText(*event)) {
+        QLineEdit::dragMoveEvent(event);
+        return;
+    }
+    setCursorPosition(PositionAt(event->position().toPoint()));
+    event->acceptProposedAction();
+}
+
+void QtEdit::dropEvent(QDropEvent* event) {
+    if (!TakesDropIntoOwnText(*event)) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    setCursorPosition(PositionAt(event->position().toPoint()));
+    own_->Separate();
+    InsertText(event->mimeData()->text());
+    own_->Separate();
+    event->acceptProposedAction();
+    setFocus(Qt::MouseFocusReason);
+}
+
 void QtEdit::keyPressEvent(QKeyEvent* event) {
     if (InsertsTextWithoutTyping(*event)) {
         event->accept();
@@ -195,7 +392,7 @@ void QtEdit::keyPressEvent(QKeyEvent* event) {
     }
     const std::optional<char> typed = OnKeyPress ? TypedCharacter(*event) : std::nullopt;
     if (!typed) {
-        QLineEdit::keyPressEvent(event);
+        EditByKey(*event);
         return;
     }
     const char key = DispatchKeyPress(OnKeyPress, *this, *typed);
@@ -204,12 +401,264 @@ void QtEdit::keyPressEvent(QKeyEvent* event) {
         return; // an exception or the handler discarded the keystroke
     }
     if (key == *typed) {
-        QLineEdit::keyPressEvent(event);
+        EditByKey(*event);
     } else if (key == '\b') {
-        backspace();
+        Backspace();
     } else if (static_cast<unsigned char>(key) >= 0x20) {
-        insert(QString(UnicodeFromAnsi(key)));
+        InsertText(QString(UnicodeFromAnsi(key)));
     }
+}
+
+void QtEdit::inputMethodEvent(QInputMethodEvent* event) {
+    if (!own_) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    // Only what the input method commits is text; its passing composition is not shown.
+    if (!event->commitString().isEmpty() && !isReadOnly()) {
+        InsertText(event->commitString());
+    }
+    event->accept();
+}
+
+void QtEdit::EditByKey(QKeyEvent& event) {
+    if (!own_ && !isReadOnly() && event.matches(QKeySequence::Paste)) {
+        event.accept();
+        Paste(QApplication::clipboard()->text());
+        return;
+    }
+    if (!own_) {
+        QLineEdit::keyPressEvent(&event);
+        return;
+    }
+    if (EditOwnText(event)) {
+        event.accept();
+    } else {
+        event.ignore();
+    }
+}
+
+// The keys of Qt's field, on the text the field edits itself.
+bool QtEdit::EditOwnText(QKeyEvent& event) {
+    FieldText& own = *own_;
+    SyncOwnMarks();
+    const int caret = own.Caret();
+    const int end = static_cast<int>(own.Text().size());
+    const bool editable = !isReadOnly();
+    const auto move = [&](int position, bool extend) {
+        own.MoveCaret(position, extend);
+        ShowOwnMarks();
+        return true;
+    };
+    const auto edited = [&] {
+        ShowOwnText();
+        return true;
+    };
+    const auto matches = [&](std::initializer_list<QKeySequence::StandardKey> keys) {
+        return std::any_of(keys.begin(), keys.end(),
+                           [&](QKeySequence::StandardKey key) { return event.matches(key); });
+    };
+    using Key = QKeySequence;
+    if (event.matches(Key::MoveToNextChar)) {
+        return move(own.HasSelection() ? own.SelectionEnd() : caret + 1, false);
+    }
+    if (event.matches(Key::MoveToPreviousChar)) {
+        return move(own.HasSelection() ? own.SelectionStart() : caret - 1, false);
+    }
+    if (event.matches(Key::SelectNextChar)) {
+        return move(caret + 1, true);
+    }
+    if (event.matches(Key::SelectPreviousChar)) {
+        return move(caret - 1, true);
+    }
+    if (matches({Key::MoveToStartOfLine, Key::MoveToStartOfBlock, Key::MoveToStartOfDocument})) {
+        return move(0, false);
+    }
+    if (matches({Key::MoveToEndOfLine, Key::MoveToEndOfBlock, Key::MoveToEndOfDocument})) {
+        return move(end, false);
+    }
+    if (matches({Key::SelectStartOfLine, Key::SelectStartOfBlock, Key::SelectStartOfDocument})) {
+        return move(0, true);
+    }
+    if (matches({Key::SelectEndOfLine, Key::SelectEndOfBlock, Key::SelectEndOfDocument})) {
+        return move(end, true);
+    }
+    if (event.matches(Key::MoveToNextWord)) {
+        return move(own.WordForward(caret), false);
+    }
+    if (event.matches(Key::MoveToPreviousWord)) {
+        return move(own.WordBackward(caret), false);
+    }
+    if (event.matches(Key::SelectNextWord)) {
+        return move(own.WordForward(caret), true);
+    }
+    if (event.matches(Key::SelectPreviousWord)) {
+        return move(own.WordBackward(caret), true);
+    }
+    if (event.matches(Key::SelectAll)) {
+        own.Select(0, end);
+        ShowOwnMarks();
+        return true;
+    }
+    if (event.matches(Key::Copy)) {
+        if (own.HasSelection()) {
+            QApplication::clipboard()->setText(own.SelectedText());
+        }
+        return true;
+    }
+    if (!editable) {
+        return false;
+    }
+    if (event.matches(Key::Cut)) {
+        if (own.HasSelection()) {
+            QApplication::clipboard()->setText(own.SelectedText());
+            own.ReplaceSelection({});
+            return edited();
+        }
+        return true;
+    }
+    if (event.matches(Key::Paste)) {
+        Paste(QApplication::clipboard()->text());
+        return true;
+    }
+    if (event.matches(Key::Undo)) {
+        own.Undo();
+        return edited();
+    }
+    if (event.matches(Key::Redo)) {
+        own.Redo();
+        return edited();
+    }
+    if (event.matches(Key::Delete)) {
+        own.HasSelection() ? own.ReplaceSelection({}) : own.Remove(caret, caret + 1);
+        return edited();
+    }
+    if (event.matches(Key::DeleteStartOfWord)) {
+        own.MoveCaret(own.WordBackward(caret), true);
+        own.ReplaceSelection({});
+        return edited();
+    }
+    if (event.matches(Key::DeleteEndOfWord)) {
+        own.MoveCaret(own.WordForward(caret), true);
+        own.ReplaceSelection({});
+        return edited();
+    }
+    if (event.matches(Key::DeleteEndOfLine)) {
+        own.MoveCaret(end, true);
+        own.ReplaceSelection({});
+        return edited();
+    }
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    if (event.key() == Qt::Key_Backspace && (modifiers & ~Qt::ShiftModifier) == Qt::NoModifier) {
+        Backspace();
+        return true;
+    }
+    if (HasPrintableText(event) &&
+        (modifiers & (Qt::ControlModifier | Qt::MetaModifier)) == Qt::NoModifier) {
+        InsertText(event.text());
+        return true;
+    }
+    return false;
+}
+
+void QtEdit::Paste(const QString& text) {
+    if (!own_) {
+        const qsizetype length = QLineEdit::text().size() - selectedText().size() + text.size();
+        if (length < LongTextView::FromLength) {
+            paste();
+            return;
+        }
+        AdoptText();
+    }
+    if (!text.isEmpty() || own_->HasSelection()) {
+        own_->Separate();
+        InsertText(text);
+        own_->Separate();
+    }
+}
+
+void QtEdit::InsertText(const QString& text) {
+    if (!own_) {
+        insert(text);
+        return;
+    }
+    SyncOwnMarks();
+    own_->ReplaceSelection(text);
+    ShowOwnText();
+}
+
+void QtEdit::Backspace() {
+    if (!own_) {
+        backspace();
+        return;
+    }
+    SyncOwnMarks();
+    if (own_->HasSelection()) {
+        own_->ReplaceSelection({});
+    } else {
+        own_->Remove(own_->Caret() - 1, own_->Caret());
+    }
+    ShowOwnText();
+}
+
+void QtEdit::ReplaceText(int from, int to, const QString& text) {
+    if (!own_) {
+        QString replaced = QLineEdit::text();
+        replaced.replace(from, to - from, text);
+        TakeText(replaced);
+        return;
+    }
+    own_->Select(from, to);
+    own_->ReplaceSelection(text);
+    ShowOwnText();
+}
+
+int QtEdit::PositionAt(QPoint point) {
+    return LongTextView::Needed(*this) ? longText_.PositionAt(*this, point)
+                                       : cursorPositionAt(point);
+}
+
+void QtEdit::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    RouteMenuToOwnText(*menu);
+    menu->popup(event->globalPos());
+}
+
+// Qt's menu, its commands on the text the field edits itself; its paste, a long text's too.
+void QtEdit::RouteMenuToOwnText(QMenu& menu) {
+    // Qt names its commands by their texts alone, as translated for its field.
+    const auto route = [&](const char* label, bool enabled, const std::function<void()>& command) {
+        const QString text = QCoreApplication::translate("QLineEdit", label);
+        for (QAction* action : menu.actions()) {
+            if (action->text().section(u'\t', 0, 0) == text) {
+                QObject::disconnect(action, &QAction::triggered, this, nullptr);
+                action->setEnabled(enabled);
+                connect(action, &QAction::triggered, this, command);
+            }
+        }
+    };
+    const bool editable = !isReadOnly();
+    const bool clipboardText = !QApplication::clipboard()->text().isEmpty();
+    route("&Paste", editable && clipboardText,
+          [this] { Paste(QApplication::clipboard()->text()); });
+    if (!own_) {
+        return;
+    }
+    const bool selection = own_->HasSelection() || hasSelectedText();
+    const auto key = [this](QKeySequence::StandardKey standard) {
+        return [this, standard] {
+            const QKeySequence sequence(standard);
+            QKeyEvent event(QEvent::KeyPress, sequence[0].key(), sequence[0].keyboardModifiers());
+            EditOwnText(event);
+        };
+    };
+    route("&Undo", editable && own_->CanUndo(), key(QKeySequence::Undo));
+    route("&Redo", editable && own_->CanRedo(), key(QKeySequence::Redo));
+    route("Cu&t", editable && selection, key(QKeySequence::Cut));
+    route("&Copy", selection, key(QKeySequence::Copy));
+    route("Delete", editable && selection, key(QKeySequence::Delete));
+    route("Select All", !own_->Text().isEmpty(), key(QKeySequence::SelectAll));
 }
 
 QtButton::QtButton(TFormWindow& form, const TControlLayout& layout) : QtWinControl(form, layout) {

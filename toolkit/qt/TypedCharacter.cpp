@@ -50,8 +50,12 @@ std::optional<char> TypedCharacter(const QKeyEvent& event) {
     return AnsiFromUnicode(text.front().unicode());
 }
 
+bool HasPrintableText(const QKeyEvent& event) {
+    return IsPrintable(event.text());
+}
+
 bool InsertsTextWithoutTyping(const QKeyEvent& event) {
-    return IsPrintable(event.text()) && !TypedCharacter(event);
+    return HasPrintableText(event) && !TypedCharacter(event);
 }
 
 } // namespace radix::toolkit

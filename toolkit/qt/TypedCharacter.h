@@ -14,6 +14,9 @@ namespace radix::toolkit {
 // real input and synthesised events. Ctrl+Alt stands for AltGr and types its text.
 std::optional<char> TypedCharacter(const QKeyEvent& event);
 
+// Whether the text of a key press begins with a printable character, as a line edit would insert.
+bool HasPrintableText(const QKeyEvent& event);
+
 // Whether a key press that types no character would still put text into a line edit (Alt+A,
 // Ctrl+1): such a press must not reach the field, since it typed nothing.
 bool InsertsTextWithoutTyping(const QKeyEvent& event);
