@@ -99,6 +99,15 @@ async function scrollsToTheFormsEnd(page) {
   assert.ok(Math.abs(end.formBottom - end.innerHeight) <= 1, `the form ends at ${end.formBottom} of ${end.innerHeight}`);
 }
 
+// Typing over a selection in the number field by an on-screen keyboard (text that comes with no
+// key press), each by hand: the text before, the keys that select, what is typed, the text after,
+// and the text once Ctrl+Z has taken the typing back.
+const typedOverSelections = [
+  ['a digit over the whole number', '1234', ['Shift+Home'], '7', '7'],
+  ['a letter over the middle of the number', '1234', ['Home', 'ArrowRight', 'Shift+ArrowRight', 'Shift+ArrowRight'], 'A', '1A4'],
+  ['a comma over the end of the number', '1234', ['Shift+ArrowLeft'], ',', '123,'],
+];
+
 const scenarios = [
   ['the designed layout on a desktop: every control at its place and size, unscaled', async ({page}) => {
     assert.deepEqual(await designedLayoutFaults(page), []);
@@ -198,6 +207,19 @@ const scenarios = [
      await type(page, '0');
      assert.equal(await value(page, 'Edit2'), '160');
    }],
+  ...typedOverSelections.map(([name, before, selecting, typed, after]) => [
+    `an on-screen keyboard typing over a selection, ${name}: the browser's own edit, which Ctrl+Z takes back`,
+    async ({page}) => {
+      await type(page, '10');
+      await page.click('#Edit1');
+      await type(page, before);
+      for (const selectingKey of selecting) await page.keyboard.press(selectingKey);
+      const keyboard = await page.context().newCDPSession(page);
+      await keyboard.send('Input.insertText', {text: typed});
+      assert.equal(await value(page, 'Edit1'), after);
+      await page.keyboard.press('Control+Z');
+      assert.equal(await value(page, 'Edit1'), before);
+    }]),
   ['a paste passes no filter: Shift+Insert pastes letters into the base field, Ctrl+V is discarded',
    async ({page}) => {
      await page.evaluate(() => navigator.clipboard.writeText('abc'));

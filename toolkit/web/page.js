@@ -14,6 +14,7 @@ Module['radixPage'] = (function () {
   var pressed = null;    // the control a press is on, until the focus it gives has arrived
   var root = null;       // the frame of the main form, the first one made
   var laterQueue = [];   // controls that asked for a Later event
+  var editing = false;   // the page itself edits a field, whose input events are its own
   var utf8 = new TextDecoder();
 
   // The Windows-1251 code page: the browser's own decoder gives the character of each code.
@@ -85,15 +86,22 @@ Module['radixPage'] = (function () {
     return ansiCode(event.key);
   }
 
-  // Puts the character a key filter typed instead into the field, as typing it would.
+  // Puts the character a key filter let through (or typed instead) into the field by the
+  // browser's own editing, as typing it would: the edit is a step of the field's undo, and
+  // assistive technology is told of the selection replaced, not of a new value. A field that no
+  // longer has the focus (its handler moved it) gets the text by hand.
   function typeInto(input, code) {
-    var start = input.selectionStart, end = input.selectionEnd;
-    if (code === 8) {
-      if (start === end && start > 0) start -= 1;
-      input.setRangeText('', start, end, 'end');
-    } else if (code >= 0x20) {
-      input.setRangeText(fromAnsi[code], start, end, 'end');
+    if (code !== 8 && code < 0x20) return;
+    var text = code === 8 ? '' : fromAnsi[code];
+    if (document.activeElement === input) {
+      editing = true;
+      var edited = document.execCommand(code === 8 ? 'delete' : 'insertText', false, text);
+      editing = false;
+      if (edited) return;
     }
+    var start = input.selectionStart, end = input.selectionEnd;
+    if (code === 8 && start === end && start > 0) start -= 1;
+    input.setRangeText(text, start, end, 'end');
   }
 
   // A key that a form binds to a control clicks it, wherever the focus is in that form.
@@ -145,7 +153,8 @@ Module['radixPage'] = (function () {
   // A character typed by an on-screen keyboard comes without a key code; it passes the same filter.
   function onBeforeInput(event) {
     var element = controlOf(event.target);
-    if (!element || element.tagName !== 'INPUT' || event.inputType !== 'insertText' || !event.data)
+    if (editing || !element || element.tagName !== 'INPUT' || event.inputType !== 'insertText' ||
+        !event.data)
       return;
     if (element.radixKeyHandled) {
       element.radixKeyHandled = false;
