@@ -9,6 +9,16 @@
 const puppeteer = require('puppeteer-core');
 const {serveSite} = require('../../scripts/site-server');
 
+// Presses each of the keys, given joined by commas, a modifier held by "+" ("Shift+Home").
+async function pressKeys(page, keys) {
+  for (const key of keys.split(',')) {
+    const [modifier, pressed] = key.includes('+') ? key.split('+') : [null, key];
+    if (modifier) await page.keyboard.down(modifier);
+    await page.keyboard.press(pressed);
+    if (modifier) await page.keyboard.up(modifier);
+  }
+}
+
 async function main() {
   const server = await serveSite(process.argv[2]);
   const browser = await puppeteer.launch({executablePath: '/usr/bin/chromium', headless: false,
@@ -21,7 +31,10 @@ async function main() {
     console.log('shown');
     // Each line "convert NUMBER" converts the number from base 16 into base 16 by the keyboard and
     // the convert key, and answers "converted RESULT"; "box" opens the precision's box and closes
-    // it, and answers "closed" with the field that has the focus then.
+    // it, and answers "closed" with the field that has the focus then; "select FIELD TEXT KEYS"
+    // enters the field by a click, types TEXT over its text and selects by the keys (joined by
+    // commas), and answers "selected"; "keys KEYS" presses the keys and "screen TEXT" types TEXT as
+    // an on-screen keyboard does (text with no key press), each answering "typed VALUE".
     const readline = require('readline');
     let typedBases = false;
     for await (const line of readline.createInterface({input: process.stdin})) {
@@ -34,6 +47,20 @@ async function main() {
         await page.keyboard.press('Enter');
         await page.waitForFunction((dialog) => !dialog.isConnected, {}, shown);
         console.log(`closed ${await page.evaluate(() => document.activeElement.id)}`);
+        continue;
+      }
+      if (command === 'select') {
+        const [, field, text, keys] = line.split(' ');
+        await page.click(`#${field}`, {clickCount: 3});
+        await page.keyboard.type(text);
+        await pressKeys(page, keys);
+        console.log('selected');
+        continue;
+      }
+      if (command === 'keys' || command === 'screen') {
+        if (command === 'keys') await pressKeys(page, number);
+        else await (await page.createCDPSession()).send('Input.insertText', {text: number});
+        console.log(`typed ${await page.evaluate(() => document.activeElement.value)}`);
         continue;
       }
       if (command !== 'convert') continue;

@@ -3,7 +3,8 @@
 # nor sensitive and offers no click (which Orca announces as "clickable"); a key one can press is
 # focusable and pressed; no label offers a click; and each result, an equal one too, comes as
 # new text in a polite live region with the result field's name (what Orca reads out; an element
-# added it passes over), and none is told again once a box has closed.
+# added it passes over), and none is told again once a box has closed; typing over a selection,
+# by keys or an on-screen keyboard, tells the selection deleted and then the typed text inserted.
 # Usage: python3 screen-reader-tree.py SITE_DIR   (inside an X display with an AT-SPI bus)
 import os
 import subprocess
@@ -111,6 +112,79 @@ def told_results(page, commands):
     return told
 
 
+def told_edits(page, cases):
+    """What each case leaves in its field and the text changes the field tells while the case
+    types over its selection: (value, [(change, offset, text)...]) a case. A case is (field,
+    selecting command, typing command); what the selecting tells is let in and passed over
+    before the typing starts."""
+    told = []
+    listening = []
+
+    def heard(event):
+        if not listening:
+            return
+        try:
+            attributes = dict(item.split(':', 1) for item in event.source.getAttributes())
+        except Exception:
+            return
+        if attributes.get('id') == listening[0]:
+            told[-1][1].append((event.type.split(':')[2], event.detail1, event.any_data))
+
+    def select():
+        listening.clear()
+        if not cases:
+            pyatspi.Registry.stop()
+            return False
+        field, selecting, typing = cases.pop(0)
+        page.stdin.write(selecting + '\n')
+        page.stdin.flush()
+        page.stdout.readline()
+        GLib.timeout_add(800, typed, field, typing)
+        return False
+
+    def typed(field, typing):
+        told.append(['', []])
+        listening.append(field)
+        page.stdin.write(typing + '\n')
+        page.stdin.flush()
+        told[-1][0] = page.stdout.readline().rstrip('\n').partition(' ')[2]
+        # The typing's events are let in for a second before the next case.
+        GLib.timeout_add(1000, select)
+        return False
+
+    for change in ('insert', 'delete'):
+        pyatspi.Registry.registerEventListener(heard, 'object:text-changed:' + change)
+    GLib.timeout_add(500, select)
+    pyatspi.Registry.start()
+    for change in ('insert', 'delete'):
+        pyatspi.Registry.deregisterEventListener(heard, 'object:text-changed:' + change)
+    return [tuple(case) for case in told]
+
+
+# Typing over a selection, by key presses and as an on-screen keyboard types: the field tells that
+# the selected text went and then that the typed one came, and nothing of its other text. Each by
+# hand: field, text typed, keys that select, how and what is typed over, the field's text then,
+# what it tells. (The browser tells a change as the part that differs, so no typed text shares an
+# end with the selection it replaces.)
+TYPED_OVER = [
+    ('a digit pressed over the whole number: the selection deleted, then the digit inserted',
+     'Edit1', '1234', 'Shift+Home', 'keys', '7', '7', [('delete', 0, '1234'), ('insert', 0, '7')]),
+    ('a digit pressed over the middle of the number: the selection deleted, then the digit inserted',
+     'Edit1', '1234', 'Home,ArrowRight,Shift+ArrowRight,Shift+ArrowRight', 'keys', '9', '194',
+     [('delete', 1, '23'), ('insert', 1, '9')]),
+    ('Backspace over the end of the number: the selection deleted', 'Edit1', '1234',
+     'Shift+ArrowLeft', 'keys', 'Backspace', '123', [('delete', 3, '4')]),
+    ('a letter the target base refuses, over its text: the text kept, nothing told', 'Edit3', '16',
+     'Shift+Home', 'keys', 'x', '16', []),
+    ('an on-screen keyboard\'s letter over the middle of the number: the selection deleted, then '
+     'the letter inserted', 'Edit1', '1234', 'Home,ArrowRight,Shift+ArrowRight,Shift+ArrowRight',
+     'screen', 'A', '1A4', [('delete', 1, '23'), ('insert', 1, 'A')]),
+    ('an on-screen keyboard\'s digit over the whole source base: the selection deleted, then the '
+     'digit inserted', 'Edit2', '16', 'Shift+Home', 'screen', '8', '8',
+     [('delete', 0, '16'), ('insert', 0, '8')]),
+]
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     page = subprocess.Popen(['node', os.path.join(here, 'screen-reader-tree.js'), sys.argv[1]],
@@ -172,6 +246,12 @@ def check_page(page):
     check('each of five results, equal or not, is told once with the field\'s name',
           [] if told[:-1] == expected else ['told %s' % told[:-1]])
     check('after a box closes no result is told again', [] if told[-1] == [] else ['told %s' % told[-1]])
+    edits = told_edits(page, [(field, 'select %s %s %s' % (field, text, selecting),
+                               '%s %s' % (how, typed))
+                              for _, field, text, selecting, how, typed, _, _ in TYPED_OVER])
+    for (name, *_, value, changes), edit in zip(TYPED_OVER, edits + [None] * len(TYPED_OVER)):
+        check('typing over a selection, ' + name,
+              [] if edit == (value, changes) else ['left and told %s' % (edit,)])
     print('%d of %d screen reader rows passed' % (rows - failed, rows))
     return 0 if failed == 0 and rows > 0 else 1
 
