@@ -16,7 +16,8 @@ import pyatspi
 gi.require_version('Gdk', '3.0')
 from gi.repository import Gdk  # noqa: E402
 
-SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'(?:\{[^}]*\})?$", re.M)
+# A key's echo is written with a space before its voice settings.
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)' ?(?:\{[^}]*\})?$", re.M)
 SETTLE = 2.5  # seconds Orca is given to speak after a step
 
 
