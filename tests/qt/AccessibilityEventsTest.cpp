@@ -271,7 +271,7 @@ class EntrySelectionTest : public AccessibilityEventsTest,
 // (a selection, a caret moved), it reads that out alone and takes the focus told after it for
 // known, without a word of the field's name. Of several caret moves told by one field it reads
 // the latest alone: a move told before the focus (the keypad's digit written in) must be told again
-// after it.
+// after it. A focus told twice it reads at its second telling, after what came between.
 TEST_P(EntrySelectionTest, TellsTheFocusThenTheWholeSelectionOnce) {
     LineEditOf(form->Edit2).setText("10");
     LineEditOf(form->Edit3).setText("255");
@@ -283,6 +283,7 @@ TEST_P(EntrySelectionTest, TellsTheFocusThenTheWholeSelectionOnce) {
     const QObject* field = &WidgetOf(Control(GetParam().Field));
     std::vector<std::pair<int, int>> selections;
     bool focusTold = false;
+    int focusesTold = 0;
     std::vector<QAccessible::Event> toldBeforeFocus;
     bool caretMovedBeforeFocus = false;
     bool caretMovedAfterFocus = false;
@@ -292,6 +293,7 @@ TEST_P(EntrySelectionTest, TellsTheFocusThenTheWholeSelectionOnce) {
         }
         if (event.Type == QAccessible::Focus) {
             focusTold = true;
+            ++focusesTold;
         } else if (!focusTold) {
             toldBeforeFocus.push_back(event.Type);
         }
@@ -303,7 +305,7 @@ TEST_P(EntrySelectionTest, TellsTheFocusThenTheWholeSelectionOnce) {
             EXPECT_TRUE(focusTold) << "the selection told before the focus";
         }
     }
-    EXPECT_TRUE(focusTold);
+    EXPECT_EQ(focusesTold, 1);
     EXPECT_TRUE(caretMovedAfterFocus || !caretMovedBeforeFocus)
         << "the last caret move told before the focus";
     EXPECT_EQ(selections, (std::vector<std::pair<int, int>>{GetParam().Selection}));
