@@ -1,8 +1,9 @@
-// Shows the page in Chromium with a window, on the X display and the AT-SPI bus the caller gives,
-// so that the browser puts its accessibility tree on the bus as a screen reader reads it. Prints
+// Shows the page in Chromium (or Firefox ESR, when asked) with a window, on the X display and the
+// AT-SPI bus the caller gives, so that the browser puts its accessibility tree on the bus as a
+// screen reader reads it. Prints
 // "shown" once the form is up, converts on request (below), and closes when its standard input
 // closes.
-// Usage: node screen-reader-tree.js SITE_DIR
+// Usage: node screen-reader-tree.js SITE_DIR [chromium|firefox]
 'use strict';
 // puppeteer-core rather than playwright-core: Playwright's own click and press listeners on the
 // window, which it adds to check where a click lands, would make every key "clickable".
@@ -21,8 +22,11 @@ async function pressKeys(page, keys) {
 
 async function main() {
   const server = await serveSite(process.argv[2]);
-  const browser = await puppeteer.launch({executablePath: '/usr/bin/chromium', headless: false,
-                                          args: ['--force-renderer-accessibility', '--no-sandbox']});
+  const browser = await puppeteer.launch(
+      process.argv[3] === 'firefox' ?
+          {browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: false} :
+          {executablePath: '/usr/bin/chromium', headless: false,
+           args: ['--force-renderer-accessibility', '--no-sandbox']});
   try {
     const page = await browser.newPage();
     await page.setViewport({width: 1024, height: 700});
@@ -32,9 +36,10 @@ async function main() {
     // Each line "convert NUMBER" converts the number from base 16 into base 16 by the keyboard and
     // the convert key, and answers "converted RESULT"; "box" opens the precision's box and closes
     // it, and answers "closed" with the field that has the focus then; "select FIELD TEXT KEYS"
-    // enters the field by a click, types TEXT over its text and selects by the keys (joined by
+    // enters the field by a click, types TEXT over all its text and selects by the keys (joined by
     // commas), and answers "selected"; "keys KEYS" presses the keys and "screen TEXT" types TEXT as
-    // an on-screen keyboard does (text with no key press), each answering "typed VALUE".
+    // an on-screen keyboard does (text with no key press; Chromium only), each answering
+    // "typed VALUE".
     const readline = require('readline');
     let typedBases = false;
     for await (const line of readline.createInterface({input: process.stdin})) {
@@ -51,7 +56,8 @@ async function main() {
       }
       if (command === 'select') {
         const [, field, text, keys] = line.split(' ');
-        await page.click(`#${field}`, {clickCount: 3});
+        await page.click(`#${field}`);
+        await pressKeys(page, 'End,Shift+Home');
         await page.keyboard.type(text);
         await pressKeys(page, keys);
         console.log('selected');

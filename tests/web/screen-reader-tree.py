@@ -5,7 +5,9 @@
 # new text in a polite live region with the result field's name (what Orca reads out; an element
 # added it passes over), and none is told again once a box has closed; typing over a selection,
 # by keys or an on-screen keyboard, tells the selection deleted and then the typed text inserted.
-# Usage: python3 screen-reader-tree.py SITE_DIR   (inside an X display with an AT-SPI bus)
+# With "firefox", the page in Firefox ESR and only its typing over a selection by keys.
+# Usage: python3 screen-reader-tree.py SITE_DIR [chromium|firefox]
+#        (inside an X display with an AT-SPI bus)
 import os
 import subprocess
 import sys
@@ -120,14 +122,16 @@ def told_edits(page, cases):
     told = []
     listening = []
 
+    # The field by its name, as a screen reader knows it: Firefox, emptying a field, tells it
+    # without its other attributes.
     def heard(event):
         if not listening:
             return
         try:
-            attributes = dict(item.split(':', 1) for item in event.source.getAttributes())
+            field = (event.source.getRoleName(), event.source.name)
         except Exception:
             return
-        if attributes.get('id') == listening[0]:
+        if field == ('entry', FIELD_NAMES[listening[0]]):
             told[-1][1].append((event.type.split(':')[2], event.detail1, event.any_data))
 
     def select():
@@ -161,6 +165,10 @@ def told_edits(page, cases):
     return [tuple(case) for case in told]
 
 
+FIELD_NAMES = {'Edit1': 'Число', 'Edit2': 'Основание системы счисления исходного числа',
+               'Edit3': 'Основание системы счисления переведенного числа'}
+
+
 # Typing over a selection, by key presses and as an on-screen keyboard types: the field tells that
 # the selected text went and then that the typed one came, and nothing of its other text. Each by
 # hand: field, text typed, keys that select, how and what is typed over, the field's text then,
@@ -187,21 +195,21 @@ TYPED_OVER = [
 
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
-    page = subprocess.Popen(['node', os.path.join(here, 'screen-reader-tree.js'), sys.argv[1]],
+    browser = sys.argv[2] if len(sys.argv) > 2 else 'chromium'
+    page = subprocess.Popen(['node', os.path.join(here, 'screen-reader-tree.js'), sys.argv[1],
+                             browser],
                             stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, bufsize=1)
     try:
-        return check_page(page)
+        return check_page(page, browser)
     finally:
         page.stdin.close()
         page.wait()
 
 
-def check_page(page):
+def check_page(page, browser):
     if page.stdout.readline().strip() != 'shown':
         print('the page did not come up')
         return 1
-    found = page_nodes()
-    by_name = {node['name']: node for node in found if node['role'] == 'push button'}
     failed = 0
     rows = 0
 
@@ -214,6 +222,29 @@ def check_page(page):
         else:
             print('ok   ' + name)
 
+    if browser == 'chromium':
+        check_tree(page, check)
+    else:
+        # The bases typed and converted by, so that the number field can be entered.
+        page.stdin.write('convert F\n')
+        page.stdin.flush()
+        page.stdout.readline()
+    # Firefox offers a test no way to type as an on-screen keyboard does.
+    cases = [row for row in TYPED_OVER if browser == 'chromium' or row[4] == 'keys']
+    edits = told_edits(page, [(field, 'select %s %s %s' % (field, text, selecting),
+                               '%s %s' % (how, typed))
+                              for _, field, text, selecting, how, typed, _, _ in cases])
+    for (name, *_, value, changes), edit in zip(cases, edits + [None] * len(cases)):
+        check('typing over a selection, ' + name,
+              [] if edit == (value, changes) else ['left and told %s' % (edit,)])
+    print('%d of %d screen reader rows passed' % (rows - failed, rows))
+    return 0 if failed == 0 and rows > 0 else 1
+
+
+def check_tree(page, check):
+    """The keys, the labels and the results told, as Chromium puts them on the bus."""
+    found = page_nodes()
+    by_name = {node['name']: node for node in found if node['role'] == 'push button'}
     for key in GREYED:
         node = by_name.get(key)
         faults = ['not on the bus'] if node is None else []
@@ -246,14 +277,6 @@ def check_page(page):
     check('each of five results, equal or not, is told once with the field\'s name',
           [] if told[:-1] == expected else ['told %s' % told[:-1]])
     check('after a box closes no result is told again', [] if told[-1] == [] else ['told %s' % told[-1]])
-    edits = told_edits(page, [(field, 'select %s %s %s' % (field, text, selecting),
-                               '%s %s' % (how, typed))
-                              for _, field, text, selecting, how, typed, _, _ in TYPED_OVER])
-    for (name, *_, value, changes), edit in zip(TYPED_OVER, edits + [None] * len(TYPED_OVER)):
-        check('typing over a selection, ' + name,
-              [] if edit == (value, changes) else ['left and told %s' % (edit,)])
-    print('%d of %d screen reader rows passed' % (rows - failed, rows))
-    return 0 if failed == 0 and rows > 0 else 1
 
 
 sys.exit(main())
