@@ -378,9 +378,7 @@ void QtEdit::dropEvent(QDropEvent* event) {
         return;
     }
     setCursorPosition(PositionAt(event->position().toPoint()));
-    own_->Separate();
-    InsertText(event->mimeData()->text());
-    own_->Separate();
+    Paste(event->mimeData()->text());
     event->acceptProposedAction();
     setFocus(Qt::MouseFocusReason);
 }
