@@ -101,7 +101,11 @@ const scenarios = [
       assert.equal(after.filter((text) => text !== '').length, 1, `the live regions hold ${after}`);
       assert.equal(await page.inputValue('#Edit5'), result);
     }
-    assert.deepEqual(told, ['FF', 'FF', 'F', 'F', 'F'].map((result) => `${ResultName}. ${result}`));
+    // A screen reader passes over a text inserted equal to the one before it; a space told as
+    // one sounds the same.
+    told.slice(1).forEach((text, i) => assert.notEqual(text, told[i], `told twice in a row: ${text}`));
+    assert.deepEqual(told.map((text) => text.replace(/\u00a0/g, ' ')),
+                     ['FF', 'FF', 'F', 'F', 'F'].map((result) => `${ResultName}. ${result}`));
   }],
   ['after a box closes only the focused field is told: no result again, after an error box too',
    async ({page}) => {

@@ -274,8 +274,12 @@ def check_tree(page, check):
     numbers = ['FF', 'FF', 'F', 'F', 'F']
     told = told_results(page, ['convert ' + number for number in numbers] + ['box'])
     expected = [['Переведённое число. ' + number] for number in numbers]
-    check('each of five results, equal or not, is told once with the field\'s name',
-          [] if told[:-1] == expected else ['told %s' % told[:-1]])
+    heard = [[text.replace('\u00a0', ' ') for text in texts] for texts in told[:-1]]
+    # Orca passes over a text inserted equal to the one inserted before it.
+    repeated = [texts for before, texts in zip(told, told[1:-1]) if texts == before]
+    check('each of five results, equal or not, is told once with the field\'s name, none as the '
+          'one before it',
+          [] if heard == expected and not repeated else ['told %s' % told[:-1]])
     check('after a box closes no result is told again', [] if told[-1] == [] else ['told %s' % told[-1]])
 
 

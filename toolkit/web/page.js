@@ -376,12 +376,15 @@ Module['radixPage'] = (function () {
     // Tells assistive technology the field's new text unasked, with the field's name, through
     // one of two live regions of the page in turn: each announcement fills a region that was
     // empty, so that an equal text is a change again, told as new text rather than as an element
-    // added (which screen readers pass over).
+    // added (which screen readers pass over). The two regions part name and text by different
+    // spaces, which sound the same: a screen reader passes over a text inserted equal to the one
+    // inserted just before it, as a duplicate.
     announce: function (element, text) {
       var regions = announcementRegions();
       var filled = regions[0].firstChild.data !== '' ? 0 : 1;
       regions[filled].firstChild.data = '';
-      regions[1 - filled].firstChild.data = element.getAttribute('aria-label') + '. ' + text;
+      regions[1 - filled].firstChild.data =
+          element.getAttribute('aria-label') + (filled ? '. ' : '.\u00a0') + text;
     },
     // A modal box of the page: caption, the kind's icon, the text, one OK that is the default
     // and the cancel button. Resolves when it is closed; the focus is then back where it was.
