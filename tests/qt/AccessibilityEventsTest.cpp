@@ -340,7 +340,43 @@ INSTANTIATE_TEST_SUITE_P(
                            },
                            "Edit1",
                            {0, 1},
-                           false}),
+                           false},
+        // The convert key with the target base 255: the error box, then the target base entered
+        // again, its text selected while the window is not yet active again.
+        EntrySelectionCase{"ErrorBoxBackIntoTheTargetBase",
+                           [](TForm1& form) {
+                               Application.SetBoxAnswerer({});
+                               const BoxCloser closer;
+                               ClickOn(form.Button17);
+                               ASSERT_TRUE(QTest::qWaitFor(
+                                   [&form] {
+                                       return QApplication::focusWidget() ==
+                                              dynamic_cast<QWidget*>(form.Edit3);
+                                   },
+                                   2000));
+                           },
+                           "Edit3",
+                           {0, 3},
+                           true},
+        // As after a box, before the window is active again: a handler's SetFocus selects the
+        // text at once, so that a key typed next replaces it, and the focus is told later.
+        EntrySelectionCase{"EnteredByAHandlerWhileTheWindowIsInactive",
+                           [](TForm1& form) {
+                               QWidget other;
+                               other.setGeometry(0, 0, 100, 100);
+                               other.show();
+                               other.activateWindow();
+                               ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+                               form.Edit3->SetFocus();
+                               auto& field = dynamic_cast<QLineEdit&>(*form.Edit3);
+                               EXPECT_EQ(field.selectedText(), "255");
+                               other.hide();
+                               field.window()->activateWindow();
+                               ASSERT_TRUE(QTest::qWaitForWindowActive(field.window()));
+                           },
+                           "Edit3",
+                           {0, 3},
+                           true}),
     [](const ::testing::TestParamInfo<EntrySelectionCase>& row) { return row.param.Name; });
 
 namespace {

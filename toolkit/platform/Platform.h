@@ -45,10 +45,11 @@ std::string LowerCase(const std::string& text);
 void ShowModalBox(TBoxKind kind, const std::string& caption, const std::string& text);
 
 // Once the event being handled is done, and unless a box is open then, tells assistive technology
-// again which control the form entered last. A platform that reports a control's focus only after
-// the control's focus-in handler has returned (Qt) reports an entry that opened a box and moved
-// the focus on late, naming the control left behind; a platform that reports the focus as it
-// moves has nothing to correct.
+// again which control the form entered last, where the platform's last report after a box may
+// name another. A platform that reports a control's focus only after the control's focus-in
+// handler has returned (Qt) has its controls correct that report themselves, as they know when
+// their entry moved the focus on; a platform that reports the focus as it moves has nothing to
+// correct.
 void AnnounceFocusOnceSettled();
 
 } // namespace radix::toolkit

@@ -41,9 +41,9 @@ public:
     // form font's text height here to its designed text height, rounded to the nearest pixel.
     int Scaled(int designed) const;
 
-    // After a box: once the event being handled is done and no box is open, assistive technology
-    // is told again which control the form entered last. Qt reports a control's focus only after
-    // its focus-in handler has returned, so when an entry rule opened a box and moved the focus
+    // Once the event being handled is done and no box is open, assistive technology is told
+    // again which control the form entered last. Qt reports a control's focus only after its
+    // focus-in handler has returned, so when an entry rule (with a box or without) moved the focus
     // on, Qt's report names the control left behind, after the one that has the focus.
     void AnnounceFocusWhenSettled();
 

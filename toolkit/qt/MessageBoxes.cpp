@@ -117,10 +117,10 @@ void ShowModalBox(TBoxKind kind, const std::string& caption, const std::string& 
     }
 }
 
-void AnnounceFocusOnceSettled() {
-    if (auto* form = dynamic_cast<TFormWindow*>(BoxOwner())) {
-        form->AnnounceFocusWhenSettled();
-    }
-}
+// Qt tells the focus that a closed box gives back, and that of a handler's SetFocus after it;
+// a report that an entry rule's box left out of date is told again by the control entered. A
+// focus told once more here would come after the selection, and a screen reader would read the
+// selection out twice.
+void AnnounceFocusOnceSettled() {}
 
 } // namespace radix::toolkit

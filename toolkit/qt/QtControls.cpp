@@ -97,6 +97,22 @@ void QtEdit::SetText(const std::string& text) {
     }
 }
 
+namespace {
+
+// While it lives, assistive technology is told nothing: the field walks through Qt's history.
+class AccessibilityMuted {
+public:
+    AccessibilityMuted() : previous_(QAccessible::installUpdateHandler([](QAccessibleEvent*) {})) {}
+    ~AccessibilityMuted() { QAccessible::installUpdateHandler(previous_); }
+    AccessibilityMuted(const AccessibilityMuted&) = delete;
+    AccessibilityMuted& operator=(const AccessibilityMuted&) = delete;
+
+private:
+    QAccessible::UpdateHandler previous_;
+};
+
+} // namespace
+
 // A screen reader must be told of the focus before the selection: told of a selection in the
 // focused field first, Orca reads it out alone, then takes the focus for known and leaves the
 // field's name unsaid. Qt tells the focus once the focus-in is over.
@@ -111,6 +127,17 @@ void QtEdit::SelectAll() {
     }
     if (hasFocus()) {
         selectAll();
+        return;
+    }
+    if (!isActiveWindow()) {
+        // As after a box, before the window is active again: Qt tells the focus only once the
+        // window is, so the selection, made now for a key typed next, is told after it.
+        setFocus(Qt::OtherFocusReason);
+        {
+            const AccessibilityMuted unheard;
+            selectAll();
+        }
+        selectionUntold_ = true;
         return;
     }
     // A handler's entry: the focus first. The handler may have written the text just before and
@@ -131,6 +158,12 @@ void QtEdit::FinishTabEntry() {
 }
 
 void QtEdit::focusInEvent(QFocusEvent* event) {
+    if (selectionUntold_) {
+        selectionUntold_ = false;
+        // Qt tells the focus once this returns.
+        QMetaObject::invokeMethod(
+            this, [this] { TellSelection(); }, Qt::QueuedConnection);
+    }
     if (event->reason() != Qt::TabFocusReason && event->reason() != Qt::BacktabFocusReason) {
         QtWinControl::focusInEvent(event);
         return;
@@ -141,6 +174,15 @@ void QtEdit::focusInEvent(QFocusEvent* event) {
     arrivingByTab_ = true;
     QtWinControl::focusInEvent(&entered);
     arrivingByTab_ = false;
+}
+
+void QtEdit::TellSelection() {
+    if (!hasFocus() || !hasSelectedText()) {
+        return;
+    }
+    QAccessibleTextSelectionEvent selection(this, selectionStart(), selectionEnd());
+    selection.setCursorPosition(cursorPosition());
+    QAccessible::updateAccessibility(&selection);
 }
 
 void QtEdit::focusOutEvent(QFocusEvent* event) {
@@ -204,22 +246,6 @@ void QtEdit::SyncOwnMarks() {
         own_->Select(marks.Anchor, marks.Caret);
     }
 }
-
-namespace {
-
-// While it lives, assistive technology is told nothing: the field walks through Qt's history.
-class AccessibilityMuted {
-public:
-    AccessibilityMuted() : previous_(QAccessible::installUpdateHandler([](QAccessibleEvent*) {})) {}
-    ~AccessibilityMuted() { QAccessible::installUpdateHandler(previous_); }
-    AccessibilityMuted(const AccessibilityMuted&) = delete;
-    AccessibilityMuted& operator=(const AccessibilityMuted&) = delete;
-
-private:
-    QAccessible::UpdateHandler previous_;
-};
-
-} // namespace
 
 void QtEdit::AdoptText() {
     const QString current = text();

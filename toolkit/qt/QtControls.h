@@ -8,6 +8,7 @@
 #include "toolkit/shared/TextAnnouncer.h"
 #include "toolkit/shared/ToolkitOnly.h"
 
+#include <QApplication>
 #include <QDropEvent>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
@@ -42,6 +43,13 @@ protected:
         const bool byMouse = event->reason() == Qt::MouseFocusReason || pressedWithoutFocus_;
         pressedWithoutFocus_ = false;
         this->FocusArrived(byMouse);
+        // An entry rule that moved the focus on: Qt tells this control's focus once this
+        // returns, after that of the control entered, which must be told again.
+        if (QApplication::focusWidget() != this) {
+            if (auto* form = dynamic_cast<TFormWindow*>(this->window())) {
+                form->AnnounceFocusWhenSettled();
+            }
+        }
     }
     void focusOutEvent(QFocusEvent* event) override {
         pressedWithoutFocus_ = false;
@@ -146,13 +154,16 @@ private:
     FieldText::Marks Marks() const;
     void SyncOwnMarks();
     void RouteMenuToOwnText(QMenu& menu);
+    // Tells assistive technology of the selection made while the window was inactive.
+    void TellSelection();
     bool TakesDropIntoOwnText(const QDropEvent& event) const;
 
     std::optional<TTextAnnouncer> announcer_; // for a field that announces its texts
     LongTextView longText_;
     int selectionAnchor_ = 0; // where a press in a long text put the caret
     bool arrivingByTab_ = false;
-    bool selectionDue_ = false; // selected by the entry rule while arriving by Tab
+    bool selectionDue_ = false;    // selected by the entry rule while arriving by Tab
+    bool selectionUntold_ = false; // selected while the window was inactive, not yet told
     std::optional<FieldText> own_;
     bool showing_ = false; // Qt's field is being updated from own_
 };
