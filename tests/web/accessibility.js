@@ -148,6 +148,10 @@ const scenarios = [
     // An alert dialog is read whole, its text again after its description.
     assert.deepEqual([box.role, box.name, box.description], ['dialog', 'Warning', text]);
     assert.equal(box.properties.modal, true);
+    // A focus that leaves the form's application for the page around it is taken silently, box
+    // and all; one that comes into an application is told with the dialog around it.
+    assert.ok(tree.ancestors(box).some((node) => node.role === 'application'),
+              'the box in no application');
     // What the focus move gives a screen reader: the focused node and the nodes around it.
     const said = [tree.focused, ...tree.ancestors(tree.focused)]
         .flatMap((node) => [node.name, node.description]).join(' / ');

@@ -421,9 +421,17 @@ Module['radixPage'] = (function () {
       var ok = document.createElement('button');
       ok.className = 'radix-ok';
       ok.textContent = 'OK';
-      box.setAttribute('aria-labelledby', title.id);
-      box.setAttribute('aria-describedby', message.id);
-      box.append(bar, icon, message, ok);
+      // The box is an application, as the form is, holding the dialog a screen reader reads: a
+      // focus that leaves an application for the page around it is taken silently, and one that
+      // comes into an application is told with what lies between it and the application.
+      box.setAttribute('role', 'application');
+      var dialog = document.createElement('div');
+      dialog.setAttribute('role', 'dialog');
+      dialog.setAttribute('aria-modal', 'true');
+      dialog.setAttribute('aria-labelledby', title.id);
+      dialog.setAttribute('aria-describedby', message.id);
+      dialog.append(bar, icon, message, ok);
+      box.append(dialog);
       document.body.append(box);
       return new Promise(function (resolve) {
         box.addEventListener('close', function () {
