@@ -22,6 +22,11 @@ if [ -z "${RADIX_UNDER_SCREEN_READER:-}" ]; then
     cd "$root"
     # shellcheck source=scripts/private-home.sh
     . scripts/private-home.sh screen-reader
+    # Orca runs once per user: started with --replace it kills any other Orca of that user, so
+    # a run started beside another would end that one's Orca in mid-record. It waits its turn.
+    while pgrep -u "$(id -u)" -x orca >/dev/null; do
+        sleep 1
+    done
     RADIX_UNDER_SCREEN_READER=1 exec bash tests/qt/on-xvfb.sh --openbox \
         bash tests/qt/on-a11y-bus.sh bash "$0" "$@"
 fi
