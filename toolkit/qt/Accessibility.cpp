@@ -3,7 +3,7 @@
 #include "toolkit/qt/FormWindow.h"
 #include "toolkit/qt/LongTextView.h"
 #include "toolkit/qt/MessageBoxes.h"
-#include "toolkit/qt/QtControls.h"
+#include "toolkit/qt/QtEdit.h"
 
 #include <QAccessible>
 #include <QAccessibleObject>

@@ -1,7 +1,7 @@
 #include "toolkit/qt/FormWindow.h"
 
 #include "toolkit/qt/Accessibility.h"
-#include "toolkit/qt/QtControls.h"
+#include "toolkit/qt/QtEdit.h"
 #include "toolkit/qt/QtMemo.h"
 #include "toolkit/shared/Dispatch.h"
 #include "toolkit/shared/Entries.h"
