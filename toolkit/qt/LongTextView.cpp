@@ -65,7 +65,7 @@ QString Sample(const QString& text, int caret) {
 } // namespace
 
 bool LongTextView::Needed(const QLineEdit& edit) {
-    return edit.text().size() >= FromLength;
+    return IsLong(edit.text().size());
 }
 
 void LongTextView::Paint(QLineEdit& edit) {

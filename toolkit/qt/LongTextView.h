@@ -19,6 +19,7 @@ public:
     // Texts from this length on are drawn through the view; shorter ones by Qt.
     static constexpr int FromLength = 10000;
 
+    static bool IsLong(qsizetype length) { return length >= FromLength; }
     static bool Needed(const QLineEdit& edit);
 
     // Draws the field: its frame, the window of text, the selection in it, and the caret when

@@ -134,7 +134,7 @@ void QtEdit::focusOutEvent(QFocusEvent* event) {
 }
 
 void QtEdit::TakeText(const QString& text) {
-    const bool isLong = text.size() >= LongTextView::FromLength;
+    const bool isLong = LongTextView::IsLong(text.size());
     showing_ = true;
     if (isLong) {
         setEchoMode(QLineEdit::NoEcho); // before the text, which Qt would lay out
@@ -157,7 +157,7 @@ void QtEdit::TextChanged() {
     }
     // Changed through Qt's field itself: an edit of Qt's own, or a text set, which leaves no
     // undo history.
-    const bool isLong = text().size() >= LongTextView::FromLength;
+    const bool isLong = LongTextView::IsLong(text().size());
     if (own_ && isUndoAvailable()) {
         own_->Record(text(), Marks());
         setEchoMode(isLong ? QLineEdit::NoEcho : QLineEdit::Normal);
@@ -219,7 +219,7 @@ void QtEdit::ShowOwnText() {
     // changed; a large one, which Qt would record character by character, replaces the text.
     constexpr qsizetype SmallChange = 256;
     const QString& text = own_->Text();
-    const bool isLong = text.size() >= LongTextView::FromLength;
+    const bool isLong = LongTextView::IsLong(text.size());
     const FieldText::Step change = FieldText::StepBetween(QLineEdit::text(), {}, text, {});
     showing_ = true;
     if (isLong) {

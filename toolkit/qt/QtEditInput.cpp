@@ -191,7 +191,7 @@ bool QtEdit::EditOwnText(QKeyEvent& event) {
 void QtEdit::Paste(const QString& text) {
     if (!own_) {
         const qsizetype length = QLineEdit::text().size() - selectedText().size() + text.size();
-        if (length < LongTextView::FromLength) {
+        if (!LongTextView::IsLong(length)) {
             paste();
             return;
         }
